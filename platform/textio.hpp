@@ -1,0 +1,186 @@
+// Text input and output of the chain's programs: fixed-format records built
+// from edit descriptors, free-format (list-directed) records, a free-format
+// reader over a named file or standard input, output channels, the console
+// pause and the program's stop with an exit status.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// ---------------------------------------------------------------------------
+// Program identity and stopping
+
+// Name used at the head of every error line ("vornak3: ...").
+void set_program_name(std::string_view name);
+const std::string& program_name();
+
+// Ends the run with the given exit status after flushing every output.
+[[noreturn]] void stop(int status);
+
+// Writes "<program>: <message>" on standard error and stops with status 1.
+[[noreturn]] void fatal(std::string_view message);
+
+// ---------------------------------------------------------------------------
+// Edit descriptors, each rendering one field of a fixed-format record.
+// A value that does not fit its width fills the field with w asterisks.
+// NaN and infinities are written right-aligned as "NaN", "Inf" and "-Inf"
+// (asterisks when the field is narrower).
+
+std::string edit_i(long long v, int w);          // Iw
+std::string edit_f(double v, int w, int d);      // Fw.d
+std::string edit_e(double v, int w, int d);      // Ew.d
+std::string edit_d(double v, int w, int d);      // Dw.d
+std::string edit_x(int n);                       // nX
+
+// A fixed-format record, built item by item. slash() ends a record inside
+// the format (a "/" of the format), so one Record may span several lines.
+class Record {
+ public:
+  Record& a(std::string_view text) { s_.append(text); return *this; }
+  Record& x(int n) { s_.append(edit_x(n)); return *this; }
+  Record& i(long long v, int w) { s_.append(edit_i(v, w)); return *this; }
+  Record& f(double v, int w, int d) { s_.append(edit_f(v, w, d)); return *this; }
+  Record& e(double v, int w, int d) { s_.append(edit_e(v, w, d)); return *this; }
+  Record& d(double v, int w, int d) { s_.append(edit_d(v, w, d)); return *this; }
+  Record& slash() { s_.push_back('\n'); return *this; }
+  const std::string& text() const { return s_; }
+
+ private:
+  std::string s_;
+};
+
+// A free-format (list-directed) record: one leading blank, values separated
+// by blanks, texts at their full length. Doubles carry 17 significant digits
+// and single-precision values 9, so that both read back exactly.
+class List {
+ public:
+  List& d(double v);
+  List& s(float v);
+  List& i(long long v);
+  List& a(std::string_view text);
+  const std::string& text() const { return s_; }
+
+ private:
+  void sep() { s_.push_back(' '); }
+  std::string s_;
+};
+
+// Free-format text of one double and one single-precision value.
+std::string list_double(double v);
+std::string list_single(float v);
+
+// ---------------------------------------------------------------------------
+// Output channels
+
+class Output {
+ public:
+  Output() = default;
+  explicit Output(std::FILE* f) : f_(f) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output();
+
+  // Creates the file in the working directory or rewrites it from the start.
+  void open(const char* name);
+  void close();
+  bool is_open() const { return f_ != nullptr; }
+
+  void put(const Record& r);           // the record and its newline
+  void put(const List& r);             // the record and its newline
+  void line(std::string_view text);    // one literal line
+  void empty_lines(int n);             // n empty records
+  void flush();
+
+ private:
+  void raw(std::string_view text);
+  std::FILE* f_ = nullptr;
+  bool owned_ = false;
+  std::string name_;
+};
+
+Output& screen();   // standard output
+Output& errors();   // standard error: the channel the program never opens
+
+// ---------------------------------------------------------------------------
+// Free-format reader
+
+enum class ReadEnd { ok, bad_field, end_of_input };
+
+// One variable of a free-format read.
+struct Target {
+  enum class Kind { real, single, integer };
+  Kind kind;
+  void* p;
+};
+inline Target v(double& x) { return {Target::Kind::real, &x}; }
+inline Target v(float& x) { return {Target::Kind::single, &x}; }
+inline Target v(int& x) { return {Target::Kind::integer, &x}; }
+
+class Input {
+ public:
+  // Reads standard input.
+  Input();
+  // Opens a file of the working directory by its fixed name; a missing file
+  // is created empty, so that its first read finds the end of the file.
+  explicit Input(const char* name);
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+  ~Input();
+  // Reads an already open stream under a given name (tests, pipes).
+  Input(std::FILE* f, std::string_view name, bool is_stdin);
+
+  // One free-format read: starts on a new line and fills the targets in
+  // order, passing over empty lines and running across lines; the rest of
+  // the line of the last value is dropped. A null value (two separators, or a
+  // slash ending the read) leaves its variable as it was. A read of no
+  // targets uses up exactly one line. On a bad field the rest of its line is
+  // dropped too. Variables before the failing one keep what was read.
+  ReadEnd read(std::initializer_list<Target> targets);
+
+  // A read without an error exit and without an end-of-file exit: any
+  // failure ends the program with a message naming the file and line.
+  void get(std::initializer_list<Target> targets);
+  // A read with an error exit but no end-of-file exit.
+  ReadEnd get_or_bad(std::initializer_list<Target> targets);
+  // A read of no values (skips one line); the end of the file is fatal.
+  void skip() { get({}); }
+
+  // The error line of a failed read, without the program name.
+  std::string message(ReadEnd how) const;
+  [[noreturn]] void fail(ReadEnd how) const;
+
+  int line_number() const { return line_no_; }
+  void close();
+
+ private:
+  bool next_line();
+  std::FILE* f_ = nullptr;
+  bool owned_ = false;
+  bool is_stdin_ = false;
+  std::string name_;
+  std::string line_;
+  int line_no_ = 0;
+  int bad_line_ = 0;
+  std::string bad_token_;
+  Target::Kind bad_kind_ = Target::Kind::real;
+};
+
+// Parses one free-format field; true when the whole field is a value of the kind.
+bool parse_real(std::string_view field, double& x);
+bool parse_single(std::string_view field, float& x);
+bool parse_integer(std::string_view field, int& n);
+
+// ---------------------------------------------------------------------------
+// The console: standard input for the answers and the pause.
+
+// Writes the text (when not empty) as one line of standard output; then, only
+// when standard input is a terminal, asks the operator to press Enter and
+// waits for one line. With an answer file, a pipe or no input it goes on at
+// once and consumes nothing.
+void pause(std::string_view text = {});
+
+}  // namespace plat

@@ -1,0 +1,237 @@
+// The free-format reader: line consumption, nulls, number forms, the two
+// failure outcomes and their messages, and the read-back of what the
+// writers produce.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "platform/textio.hpp"
+
+namespace {
+
+// An Input over a text held in memory.
+struct Text {
+  explicit Text(const std::string& s, const char* name = "answers.dat") : buf(s) {
+    f = fmemopen(buf.data(), buf.size(), "r");
+    in = std::make_unique<plat::Input>(f, name, false);
+  }
+  ~Text() {
+    in.reset();
+    std::fclose(f);
+  }
+  std::string buf;
+  std::FILE* f;
+  std::unique_ptr<plat::Input> in;
+};
+
+TEST(Reader, PassesOverEmptyLinesAndDropsTheRestOfTheLine) {
+  Text t("\n\n  0.2 0.7\n0.3\n");
+  double x = 0, y = 0;
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(x, 0.2);
+  EXPECT_EQ(t.in->line_number(), 3);
+  EXPECT_EQ(t.in->read({plat::v(y)}), plat::ReadEnd::ok);
+  EXPECT_EQ(y, 0.3);  // the 0.7 is lost
+}
+
+TEST(Reader, RunsAcrossLinesWhenALineHoldsFewer) {
+  Text t("1 2\n\n3 4 5\n6\n");
+  double a = 0, b = 0, c = 0, d = 0;
+  EXPECT_EQ(t.in->read({plat::v(a), plat::v(b), plat::v(c)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(d)}), plat::ReadEnd::ok);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 3);
+  EXPECT_EQ(d, 6);  // 4 and 5 were on the line of the last value
+}
+
+TEST(Reader, NullValuesLeaveVariablesUnchanged) {
+  struct Case {
+    const char* text;
+    double want[3];
+  };
+  const Case cases[] = {
+      {"1,,3\n", {1, -1, 3}},
+      {"1, ,3\n", {1, -1, 3}},
+      {"1 ,3 5\n", {1, 3, 5}},
+      {",2,3\n", {-1, 2, 3}},
+      {"1/\n", {1, -1, -1}},
+      {"1 2 / 3\n", {1, 2, -1}},
+      {"1,\n2 3\n", {1, 2, 3}},
+      {"1\n,3\n4\n", {1, 3, 4}},  // the end of a line and a comma are one separator
+      {",\n", {-1, -1, -1}},      // runs on to the end of input: see below
+  };
+  for (const Case& c : cases) {
+    Text t(c.text);
+    double v[3] = {-1, -1, -1};
+    plat::ReadEnd r = t.in->read({plat::v(v[0]), plat::v(v[1]), plat::v(v[2])});
+    if (std::strcmp(c.text, ",\n") == 0) {
+      EXPECT_EQ(r, plat::ReadEnd::end_of_input);
+      continue;
+    }
+    EXPECT_EQ(r, plat::ReadEnd::ok) << c.text;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(v[k], c.want[k]) << c.text << " value " << k;
+  }
+  Text lone(",\n5\n");
+  double x = 7;
+  EXPECT_EQ(lone.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(x, 7);
+}
+
+TEST(Reader, NumberForms) {
+  struct Case {
+    const char* field;
+    double want;
+  };
+  const Case good[] = {
+      {"1", 1.0},          {"1.", 1.0},          {".5", 0.5},         {"-2.5e-3", -2.5e-3},
+      {"0.12D+02", 12.0},  {"0.12d+02", 12.0},   {"9.99E2", 999.0},   {"+3", 3.0},
+      {"0.10000-100", 1e-101}, {"0.5+3", 500.0}, {"1e5", 1e5},        {"1.5E-310", 1.5e-310},
+  };
+  for (const Case& c : good) {
+    double x = 0;
+    EXPECT_TRUE(plat::parse_real(c.field, x)) << c.field;
+    EXPECT_EQ(x, c.want) << c.field;
+  }
+  const char* bad[] = {"abc", "1.2.3", "e5", "1e", "--1", "1,5", ".", "1.0x", "D2", "+"};
+  for (const char* b : bad) {
+    double x = 0;
+    EXPECT_FALSE(plat::parse_real(b, x)) << b;
+  }
+  double x = 0;
+  EXPECT_TRUE(plat::parse_real("NaN", x));
+  EXPECT_TRUE(std::isnan(x));
+  EXPECT_TRUE(plat::parse_real("-Inf", x));
+  EXPECT_EQ(x, -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(plat::parse_real("+infinity", x));
+  EXPECT_EQ(x, std::numeric_limits<double>::infinity());
+
+  int n = 0;
+  EXPECT_TRUE(plat::parse_integer("-12", n));
+  EXPECT_EQ(n, -12);
+  EXPECT_TRUE(plat::parse_integer("2147483647", n));
+  for (const char* b : {"1.5", "1.", "1e3", "2147483648", "x", ""}) {
+    EXPECT_FALSE(plat::parse_integer(b, n)) << b;
+  }
+}
+
+TEST(Reader, BadFieldAndEndOfInputAreDistinct) {
+  Text t("0.1\n\nabc 4\n", "hermes.dat");
+  double x = 0;
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::bad_field);
+  EXPECT_EQ(t.in->message(plat::ReadEnd::bad_field), "hermes.dat, line 3: 'abc' is not a number");
+  EXPECT_EQ(x, 0.1);
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::end_of_input);  // "4" was dropped with its line
+  EXPECT_EQ(t.in->message(plat::ReadEnd::end_of_input), "hermes.dat: end of file at line 4");
+
+  Text i("1.5\n", "inppellow3.dat");
+  int n = 3;
+  EXPECT_EQ(i.in->read({plat::v(n)}), plat::ReadEnd::bad_field);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(i.in->message(plat::ReadEnd::bad_field), "inppellow3.dat, line 1: '1.5' is not an integer");
+
+  Text empty("", "compos.dat");
+  EXPECT_EQ(empty.in->read({plat::v(x)}), plat::ReadEnd::end_of_input);
+  EXPECT_EQ(empty.in->message(plat::ReadEnd::end_of_input),
+            "compos.dat: end of file at line 1 (the file is empty or missing)");
+}
+
+TEST(Reader, ALineSkipUsesUpExactlyOneLine) {
+  Text t("7 8\n\n9\n");
+  double x = 0;
+  EXPECT_EQ(t.in->read({}), plat::ReadEnd::ok);  // "7 8"
+  EXPECT_EQ(t.in->read({}), plat::ReadEnd::ok);  // the empty line
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(x, 9);
+  EXPECT_EQ(t.in->read({}), plat::ReadEnd::end_of_input);
+}
+
+TEST(Reader, TabsCarriageReturnsAndALastLineWithoutNewline) {
+  Text t("1\t2\r\n\r\n3");
+  double a = 0, b = 0, c = 0;
+  EXPECT_EQ(t.in->read({plat::v(a), plat::v(b)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(c)}), plat::ReadEnd::ok);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, 3);
+}
+
+TEST(Reader, SinglePrecisionTargetsRoundOnce) {
+  Text t("0.1 150.0\n");
+  float a = 0, b = 0;
+  EXPECT_EQ(t.in->read({plat::v(a), plat::v(b)}), plat::ReadEnd::ok);
+  EXPECT_EQ(a, 0.1f);
+  EXPECT_EQ(b, 150.0f);
+}
+
+bool same_bits(double a, double b) {
+  if (std::isnan(a)) return std::isnan(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(Reader, WhatTheWritersWriteReadsBackExactly) {
+  const double values[] = {0.0, -0.0, 1.0, 0.1, -2.5e-3, 1e-100, 1e-101, 4.9e-324, 2.2250738585072009e-308,
+                           1.7976931348623157e308, 3.141592654, 8.31432, 1.0 / 3.0, -12345.678901234567,
+                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+  for (double v : values) {
+    double back = 0;
+    ASSERT_TRUE(plat::parse_real(plat::list_double(v), back)) << plat::list_double(v);
+    EXPECT_TRUE(same_bits(v, back)) << plat::list_double(v);
+  }
+  const float singles[] = {0.1f, 1.0f, 150.0f, 0.033f, 0.025f, 21.510567f, 1e-40f, -3.4e38f};
+  for (float v : singles) {
+    float back = 0;
+    ASSERT_TRUE(plat::parse_single(plat::list_single(v), back));
+    EXPECT_EQ(v, back) << plat::list_single(v);
+    // a single value read back as a double keeps the digits of its single form
+    double wide = 0;
+    ASSERT_TRUE(plat::parse_real(plat::list_single(v), wide));
+    EXPECT_EQ(static_cast<float>(wide), v);
+  }
+  // fields of the fixed-format writer read back too
+  const double fixed[] = {1e-101, 12.34, -0.25, 1e-100};
+  for (double v : fixed) {
+    double back = 0;
+    std::string field = plat::edit_e(v, 11, 5);
+    ASSERT_TRUE(plat::parse_real(field.substr(field.find_first_not_of(' ')), back));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4e", v);
+    EXPECT_EQ(back, std::strtod(buf, nullptr)) << plat::edit_e(v, 11, 5);
+  }
+  Text t(plat::edit_d(12.34, 10, 2) + " " + plat::edit_e(-0.25, 11, 5) + "\n");
+  double d = 0, e = 0;
+  EXPECT_EQ(t.in->read({plat::v(d), plat::v(e)}), plat::ReadEnd::ok);
+  EXPECT_EQ(d, 12.0);
+  EXPECT_EQ(e, -0.25);
+}
+
+// The pause neither blocks nor consumes a line when standard input is a file.
+TEST(Pause, GoesOnAtOnceWithoutATerminal) {
+  const char* name = "pause_input.txt";
+  {
+    std::FILE* f = std::fopen(name, "w");
+    std::fputs("first\n2.5\n", f);
+    std::fclose(f);
+  }
+  ASSERT_NE(std::freopen(name, "r", stdin), nullptr);
+  testing::internal::CaptureStdout();
+  plat::pause("DIFFUS ERROR !");
+  plat::pause();
+  std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(shown, "DIFFUS ERROR !\n");
+  plat::Input in;
+  double x = 0;
+  EXPECT_EQ(in.read({plat::v(x)}), plat::ReadEnd::bad_field);  // "first" is still the next line
+  EXPECT_EQ(in.read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(x, 2.5);
+  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+  plat::pause("again");
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The composition vector of a steel: eight contents in the main element
+// order C, Si, Mn, Ni, Mo, Cr, V, Fe. Callers fill the first seven in wt%;
+// the composition conversion fills the iron balance and turns the whole
+// vector into mole fractions in place.
+#pragma once
+
+#include <array>
+
+namespace thermo {
+
+// Positions of the main element order.
+enum Element : int { C = 0, Si, Mn, Ni, Mo, Cr, V, Fe };
+inline constexpr int n_elements = 8;
+
+using Composition = std::array<double, n_elements>;
+
+}  // namespace thermo
