@@ -235,3 +235,61 @@ TEST(Pause, GoesOnAtOnceWithoutATerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A missing input file is left behind empty and its first read finds the end.
+TEST(Files, AMissingInputFileIsCreatedEmpty) {
+  const char* name = "not_there_yet.dat";
+  std::remove(name);
+  {
+    plat::Input in(name);
+    double x = 0;
+    EXPECT_EQ(in.read({plat::v(x)}), plat::ReadEnd::end_of_input);
+    EXPECT_EQ(in.message(plat::ReadEnd::end_of_input),
+              "not_there_yet.dat: end of file at line 1 (the file is empty or missing)");
+  }
+  std::FILE* f = std::fopen(name, "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fgetc(f), EOF);
+  std::fclose(f);
+}
+
+TEST(Files, OpeningAnOutputRewritesItFromTheStart) {
+  const char* name = "rewritten.dat";
+  {
+    plat::Output out;
+    out.open(name);
+    out.line("a much longer first line");
+  }
+  {
+    plat::Output out;
+    out.open(name);
+    out.put(plat::Record().f(1.5, 5, 2));
+  }
+  std::FILE* f = std::fopen(name, "r");
+  char buf[64] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), " 1.50\n");
+}
+
+TEST(FilesDeathTest, AFatalReadNamesProgramFileAndLine) {
+  const char* name = "bad_answers.dat";
+  {
+    std::FILE* f = std::fopen(name, "w");
+    std::fputs("1.0\nabc\n", f);
+    std::fclose(f);
+  }
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("tovrel");
+        plat::Input in(name);
+        double x = 0;
+        in.get({plat::v(x)});
+        in.get({plat::v(x)});
+      },
+      testing::ExitedWithCode(1), "tovrel: bad_answers.dat, line 2: 'abc' is not a number");
+}
+
+}  // namespace
