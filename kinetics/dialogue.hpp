@@ -1,6 +1,7 @@
-// The composition dialogue of the kinetics program: one question an element,
-// each answer read again until it is a number, and a value outside the
-// element's range either replaced or kept by the answer 999.
+// The composition dialogue: one question an element, each answer read again
+// until it is a number, and a value outside the element's range either
+// replaced or kept by the answer 999. The kinetics program asks in upper
+// case; the bainite stage asks the same questions in its own texts.
 #pragma once
 
 #include "platform/textio.hpp"
@@ -8,27 +9,43 @@
 
 namespace kinetics {
 
-// Lowest and highest accepted content (wt%) of one element and its prompt.
+// Lowest and highest accepted content (wt%) of slots 1 to 7, both included.
 struct CompositionBound {
-  const char* prompt;
   double lowest;
   double highest;
 };
-
-// Slots 1 to 7 of the composition vector, in the order they are asked.
 extern const CompositionBound composition_bounds[7];
+
+// The lines a dialogue writes: the seven prompts, the retry message, and the
+// texts of the out-of-range block (each written after its indentation).
+struct DialogueTexts {
+  const char* prompt[7];
+  const char* retry;          // the whole line; an empty line follows it
+  const char* out_of_bounds;  // after 12 blanks
+  const char* limits_are;     // after 14 blanks, then lower by D12.4
+  const char* to;             // then upper by D12.4
+  const char* new_value;      // after 14 blanks
+  const char* risky;          // after 14 blanks
+};
+extern const DialogueTexts kinetics_texts;
 
 // Asks the composition on standard output and reads it from `in`:
 // selector 0 asks all seven elements, 1 to 7 only that element, any other
 // value carbon alone. `spare` is not used.
-void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector);
+void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
+           const DialogueTexts& t = kinetics_texts);
+
+// The questions from the element of the selector on (carbon for 0 or any
+// value outside 1 to 7): all of them for selector 0, one otherwise.
+void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t);
 
 // Reads one number, asking again after every unreadable line.
-void reed(plat::Input& in, double& x);
-void reedi(plat::Input& in, int& n);
+void reed(plat::Input& in, double& x, const DialogueTexts& t = kinetics_texts);
+void reedi(plat::Input& in, int& n, const DialogueTexts& t = kinetics_texts);
 
 // The out-of-range dialogue: a new value replaces x until one lies within
 // [lower, upper]; the reply 999 keeps x as it stands.
-void bound(plat::Input& in, double& x, double lower, double upper);
+void bound(plat::Input& in, double& x, double lower, double upper,
+           const DialogueTexts& t = kinetics_texts);
 
 }  // namespace kinetics
