@@ -60,7 +60,7 @@ class TextOutput {
 };
 
 // What a run of a program left: its exit status and its two streams.
-struct Run {
+struct RunResult {
   int status = -1;
   std::string out;
   std::string err;
@@ -88,11 +88,11 @@ class Scratch {
 
   // Runs a program with the scratch directory as its working directory and
   // no standard input.
-  Run run(const char* exe) const {
+  RunResult run(const char* exe) const {
     std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < /dev/null > '" +
                       (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
     int rc = std::system(cmd.c_str());
-    Run r;
+    RunResult r;
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = slurp(root_ / "stdout");
     r.err = slurp(root_ / "stderr");
