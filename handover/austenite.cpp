@@ -1,0 +1,12 @@
+#include "handover/austenite.hpp"
+
+namespace handover {
+
+void negative_austenite_rule(double& vpearl, double& vaus) {
+  if (vaus < 0.0) {
+    vpearl = vpearl + vaus;
+    vaus = 0.0;
+  }
+}
+
+}  // namespace handover

@@ -1,0 +1,59 @@
+#include "handover/finish.hpp"
+
+#include "handover/austenite.hpp"
+
+namespace handover {
+
+namespace {
+const char* const rule = "--------------------------------------";
+}  // namespace
+
+void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
+  outvornak.get({plat::v(s.vferr), plat::v(s.vpearl), plat::v(s.vaus)});
+}
+
+void read_bainite_fractions(plat::Input& outpellow3, FinishState& s) {
+  outpellow3.get({plat::v(s.vtemp), plat::v(s.vbain), plat::v(s.vmart), plat::v(s.vraus)});
+}
+
+void scale_to_specimen(FinishState& s) {
+  double a = s.vferr + s.vaus;
+  s.vbain = a * s.vbain;
+  s.vmart = a * s.vmart;
+  s.vraus = a * s.vraus;
+  s.vtot = s.vferr + s.vpearl + s.vbain + s.vmart + s.vraus;
+}
+
+void write_results(plat::Output& out, const FinishState& s) {
+  out.put(plat::Record().a(" Phases present after cooling/quench:"));
+  out.put(plat::Record().a(rule));
+  out.put(plat::Record().a("Volume fraction of:"));
+  out.put(plat::Record().x(2).a("Ferrite").x(21).f(s.vferr, 6, 4));
+  out.put(plat::Record().x(2).a("Pearlite").x(20).f(s.vpearl, 6, 4));
+  out.put(plat::Record().x(2).a("Bainite").x(21).f(s.vbain, 6, 4));
+  out.put(plat::Record().x(2).a("Martensite").x(18).f(s.vmart, 6, 4));
+  out.put(plat::Record().x(2).a("Retained austenite").x(10).f(s.vraus, 6, 4));
+  out.put(plat::Record().a(rule));
+  out.put(plat::Record().x(2).a("Total").x(23).f(s.vtot, 6, 4));
+  out.put(plat::Record().a(rule));
+}
+
+void finish(FinishState& s) {
+  {
+    plat::Input outvornak("outvornak.dat");
+    read_ferrite_fractions(outvornak, s);
+  }
+  negative_austenite_rule(s.vpearl, s.vaus);
+  {
+    plat::Input outpellow3("outpellow3.dat");
+    read_bainite_fractions(outpellow3, s);
+  }
+  scale_to_specimen(s);
+  plat::Output results;
+  results.open("results.dat");
+  write_results(results, s);
+  plat::screen().put(plat::Record().a("These results are saved in <result.dat>"));
+  results.close();
+}
+
+}  // namespace handover

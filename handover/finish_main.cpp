@@ -1,0 +1,10 @@
+// finish: writes the final phase table results.dat from outvornak.dat and
+// outpellow3.dat.
+#include "handover/finish.hpp"
+
+int main() {
+  plat::set_program_name("finish");
+  handover::FinishState s{};
+  handover::finish(s);
+  return 0;
+}

@@ -1,0 +1,53 @@
+#include "handover/tovrel.hpp"
+
+#include "handover/austenite.hpp"
+
+namespace handover {
+
+void read_hermes_steel(plat::Input& hermes, TovrelState& s) {
+  for (int k = thermo::C; k <= thermo::V; ++k) hermes.get({plat::v(s.c[k])});
+  hermes.skip();  // line 8: empty
+  hermes.skip();  // line 9: Ae3
+  hermes.get({plat::v(s.bs)});
+  hermes.skip();  // line 11: Ms
+  hermes.skip();  // line 12: empty
+  hermes.skip();  // line 13: upper cooling rate
+  hermes.get({plat::v(s.rate)});
+}
+
+void read_ferrite_stage(plat::Input& outvornak, TovrelState& s) {
+  outvornak.get({plat::v(s.vtferr), plat::v(s.vp), plat::v(s.va)});
+  outvornak.get({plat::v(s.bs2), plat::v(s.c[thermo::C])});
+}
+
+double prior_ferrite(double vtferr, double va) {
+  double sum = vtferr + va;
+  if (sum == 0.0) return 0.0;
+  return vtferr / sum;
+}
+
+void write_inppellow3(plat::Output& out, const TovrelState& s) {
+  out.put(plat::List().d(s.bs).d(s.vrferr).s(auxr).i(auxi));
+  out.put(plat::List().d(s.rate));
+  out.put(plat::List().i(auxj));
+  for (int k = thermo::C; k <= thermo::V; ++k) out.put(plat::List().d(s.c[k]));
+}
+
+void tovrel(TovrelState& s) {
+  {
+    plat::Input hermes("hermes.dat");
+    read_hermes_steel(hermes, s);
+  }
+  {
+    plat::Input outvornak("outvornak.dat");
+    read_ferrite_stage(outvornak, s);
+  }
+  negative_austenite_rule(s.vp, s.va);
+  s.vrferr = prior_ferrite(s.vtferr, s.va);
+  plat::Output out;
+  out.open("inppellow3.dat");
+  write_inppellow3(out, s);
+  out.close();
+}
+
+}  // namespace handover

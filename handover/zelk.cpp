@@ -1,0 +1,151 @@
+#include "handover/zelk.hpp"
+
+#include "handover/austenite.hpp"
+
+namespace handover {
+
+void write_zelk_header(plat::Output& out) {
+  out.put(plat::Record()
+              .x(4).a("Time /s")
+              .x(1).a("Temperature /C")
+              .x(4).a("Vaus")
+              .x(4).a("Vferr")
+              .x(3).a("Vpearl")
+              .x(2).a("Vbain")
+              .x(3).a("Vmart")
+              .x(3).a("Vtot"));
+}
+
+void write_zelk_row(plat::Output& out, const ZelkState& s) {
+  const std::array<double, 8>& z = s.zelkt;
+  out.put(plat::Record()
+              .f(z[zcol::time], 9, 2)
+              .x(4).f(z[zcol::temp], 7, 1)
+              .x(8).f(z[zcol::vaus], 7, 4)
+              .x(1).f(z[zcol::vferr], 7, 4)
+              .x(1).f(z[zcol::vpearl], 7, 4)
+              .x(1).f(z[zcol::vbain], 7, 4)
+              .x(1).f(z[zcol::vmart], 7, 4)
+              .x(1).f(z[zcol::vtot], 7, 4));
+}
+
+namespace {
+
+// Reads a record of seven values of zelk1.tmp into `tarray`.
+void read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
+  zelk1.get({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
+             plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
+             plat::v(t[zin::carb])});
+}
+
+// Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
+void read_four(plat::Input& in, std::array<double, 10>& t) {
+  in.get({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
+}
+
+// Austenite as what the five phases leave of the specimen, and the total.
+void remaining_austenite(std::array<double, 8>& z) {
+  z[zcol::vaus] = 1.0 - (z[zcol::vferr] + z[zcol::vpearl] + z[zcol::vbain] + z[zcol::vmart]);
+  z[zcol::vtot] = z[zcol::vaus] + z[zcol::vferr] + z[zcol::vpearl] + z[zcol::vbain] + z[zcol::vmart];
+}
+
+// The total of the five phases of the row.
+void row_total(std::array<double, 8>& z) {
+  z[zcol::vtot] = z[zcol::vaus] + z[zcol::vferr] + z[zcol::vpearl] + z[zcol::vbain] + z[zcol::vmart];
+}
+
+}  // namespace
+
+void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
+  std::array<double, 10>& t = s.tarray;
+  std::array<double, 8>& z = s.zelkt;
+  read_zelk1(zelk1, t);
+  // the end record carries the time -1; a NaN time is a step like any other
+  while (!(t[zin::time] < 0.0)) {
+    t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
+    t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
+    negative_austenite_rule(t[zin::vpearl], t[zin::vaus]);
+    z[zcol::time] = t[zin::time];
+    z[zcol::temp] = t[zin::temp];
+    z[zcol::vaus] = t[zin::vaus];
+    z[zcol::vferr] = t[zin::vferr];
+    z[zcol::vpearl] = t[zin::vpearl];
+    z[zcol::vbain] = 0.0;
+    z[zcol::vmart] = 0.0;
+    z[zcol::vtot] = t[zin::vaus] + t[zin::vferr] + t[zin::vpearl];
+    write_zelk_row(out, s);
+    read_zelk1(zelk1, t);
+  }
+  s.other1 = 1.0 - z[zcol::vpearl];
+}
+
+void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
+  for (int line = 1; line <= 10; ++line) hermes.skip();
+  hermes.get({plat::v(s.tms)});
+  hermes.skip();  // line 12: empty
+  hermes.skip();  // line 13: upper cooling rate
+  hermes.get({plat::v(s.rate)});
+}
+
+void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
+  std::array<double, 10>& t = s.tarray;
+  std::array<double, 8>& z = s.zelkt;
+  read_four(zelk2, t);
+  while (t[zin::scheil] > 1.0) {
+    z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
+    // each step's bainite replaces the one before
+    z[zcol::vbain] = t[zin::volb22] * z[zcol::vferr] * s.other1;
+    remaining_austenite(z);
+    z[zcol::temp] = t[zin::ms];
+    write_zelk_row(out, s);
+    read_four(zelk2, t);
+  }
+  // a sum that reads exactly 1 (or NaN) ends the history without martensite
+  if (t[zin::scheil] < 1.0) martensite_rows(outpellow3, out, s);
+}
+
+void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
+  std::array<double, 10>& t = s.tarray;
+  std::array<double, 8>& z = s.zelkt;
+  z[zcol::time] = z[zcol::time] + 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate;
+  z[zcol::temp] = 1.01 * t[zin::ms];
+  read_four(outpellow3, t);
+  z[zcol::vbain] = s.other1 * t[zin::avolb];
+  remaining_austenite(z);
+  write_zelk_row(out, s);
+  // the whole elapsed time, not the last interval, is stretched by 1 %
+  z[zcol::time] = 1.01 * z[zcol::time];
+  z[zcol::temp] = 0.99 * z[zcol::temp];
+  z[zcol::vmart] = s.other1 * t[zin::vmart2];
+  z[zcol::vaus] = s.other1 * t[zin::vaust2];
+  row_total(z);
+  write_zelk_row(out, s);
+}
+
+void closing_row(plat::Output& out, ZelkState& s) {
+  std::array<double, 8>& z = s.zelkt;
+  z[zcol::time] = z[zcol::time] + (z[zcol::temp] - 25.0) / s.rate;
+  z[zcol::temp] = 25.0;
+  write_zelk_row(out, s);
+}
+
+void zelk(ZelkState& s) {
+  plat::Input zelk1("zelk1.tmp");
+  plat::Input zelk2("zelk2.tmp");
+  plat::Input hermes("hermes.dat");
+  plat::Input outpellow3("outpellow3.dat");
+  plat::Output out;
+  out.open("zelkphse.dat");
+  write_zelk_header(out);
+  ferrite_rows(zelk1, out, s);
+  read_hermes_rate(hermes, s);
+  bainite_rows(zelk2, outpellow3, out, s);
+  closing_row(out, s);
+  out.close();
+  outpellow3.close();
+  hermes.close();
+  zelk2.close();
+  zelk1.close();
+}
+
+}  // namespace handover

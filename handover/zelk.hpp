@@ -1,0 +1,65 @@
+// zelk: the phase history zelkphse.dat over the whole cooling, joining the
+// ferrite stage's step history (zelk1.tmp) with the bainite stage's
+// carbon-enrichment steps (zelk2.tmp) and result (outpellow3.dat), at the
+// lower cooling rate of hermes.dat.
+#pragma once
+
+#include <array>
+
+#include "platform/textio.hpp"
+
+namespace handover {
+
+// Cells of the record just read (`tarray`).
+namespace zin {
+// a zelk1.tmp record, and the two work cells of a ferrite-stage row
+enum : int { time = 0, temp, valloy, vwid, vpearl, vtotal, carb, vferr, vaus };
+// a zelk2.tmp record
+enum : int { volb22 = 0, scheil, ms, bs };
+// outpellow3.dat line 1
+enum : int { vprior = 0, avolb, vmart2, vaust2 };
+}  // namespace zin
+
+// Columns of a zelkphse.dat row (`zelkt`).
+namespace zcol {
+enum : int { time = 0, temp, vaus, vferr, vpearl, vbain, vmart, vtot };
+}  // namespace zcol
+
+// The working values of one run of zelk.
+struct ZelkState {
+  std::array<double, 10> tarray{};  // the record just read and two work cells
+  std::array<double, 8> zelkt{};    // the row being built: s, degC, six fractions
+  double other1 = 0.0;  // 1 - pearlite of the last ferrite-stage row
+  double rate = 0.0;    // lower cooling rate, degC/s
+  double tms = 0.0;     // Ms of hermes.dat, degC; not used
+};
+
+// The header line of zelkphse.dat.
+void write_zelk_header(plat::Output& out);
+
+// One row of zelkphse.dat: the current `zelkt`.
+void write_zelk_row(plat::Output& out, const ZelkState& s);
+
+// One row per ferrite-stage step of zelk1.tmp, up to its end record (time
+// below 0); then `other1` from the last row's pearlite.
+void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s);
+
+// hermes.dat: Ms from line 11 and the lower cooling rate from line 14.
+void read_hermes_rate(plat::Input& hermes, ZelkState& s);
+
+// One row per zelk2.tmp record whose Scheil sum is above 1, cooling at
+// `rate` to each step's Ms; the record that ends them gives the two
+// martensite rows when its sum is below 1.
+void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s);
+
+// The two martensite rows, from the bainite stage's result, just above and
+// just below the Ms of the record in `tarray`.
+void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s);
+
+// The closing row at 25 degC, reached at `rate`; fractions unchanged.
+void closing_row(plat::Output& out, ZelkState& s);
+
+// The whole run in the working directory.
+void zelk(ZelkState& s);
+
+}  // namespace handover

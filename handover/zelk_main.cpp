@@ -1,0 +1,10 @@
+// zelk: writes the phase history zelkphse.dat from zelk1.tmp, zelk2.tmp,
+// hermes.dat and outpellow3.dat.
+#include "handover/zelk.hpp"
+
+int main() {
+  plat::set_program_name("zelk");
+  handover::ZelkState s{};
+  handover::zelk(s);
+  return 0;
+}

@@ -1,0 +1,274 @@
+// The three hand-over programs run in scratch working directories on files
+// written in the layouts of the programs before them; their outputs are
+// compared character for character.
+#include <gtest/gtest.h>
+
+#include "files.hpp"
+
+namespace {
+
+using namespace handover_test;
+
+const char* const missing_hermes = "hermes.dat: end of file at line 1 (the file is empty or missing)\n";
+const char* const missing_outvornak = "outvornak.dat: end of file at line 1 (the file is empty or missing)\n";
+const char* const missing_outpellow3 = "outpellow3.dat: end of file at line 1 (the file is empty or missing)\n";
+
+void hermes(const Scratch& d, const Hermes& h = Hermes()) {
+  plat::Output o;
+  d.open(o, "hermes.dat");
+  write_hermes(o, h);
+}
+
+void outvornak(const Scratch& d, double fvferr, double fvpearl, double fvaus) {
+  plat::Output o;
+  d.open(o, "outvornak.dat");
+  write_outvornak(o, fvferr, fvpearl, fvaus, 620.3, 0.4);
+}
+
+void outpellow3(const Scratch& d, double vprior, double avolb, double vmart2, double vaust2) {
+  plat::Output o;
+  d.open(o, "outpellow3.dat");
+  write_outpellow3(o, vprior, avolb, vmart2, vaust2);
+}
+
+void zelk1(const Scratch& d, const std::vector<Step>& steps) {
+  plat::Output o;
+  d.open(o, "zelk1.tmp");
+  write_zelk1(o, steps);
+}
+
+void zelk2(const Scratch& d, const std::vector<Enrichment>& steps) {
+  plat::Output o;
+  d.open(o, "zelk2.tmp");
+  write_zelk2(o, steps);
+}
+
+void old_file(const Scratch& d, const char* file) {
+  plat::Output o;
+  d.open(o, file);
+  o.line("left by an earlier run");
+}
+
+#ifdef TOVREL_EXE
+
+const char* const inppellow3_rest =
+    " 1.5\n"
+    " 123\n"
+    " 0.40000000000000002\n"
+    " 0.29999999999999999\n"
+    " 1.2\n"
+    " 0.5\n"
+    " 0.29999999999999999\n"
+    " 0.80000000000000004\n"
+    " 0.050000000000000003\n";
+
+TEST(TovrelProgram, WritesTheBainiteStageAnswers) {
+  Scratch d("tovrel_run");
+  hermes(d);
+  outvornak(d, 0.65, 0.1, 0.25);
+  RunResult r = d.run(TOVREL_EXE);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  // Bs of the steel, 0.65/(0.65 + 0.25), 1 s, flag 1; the lower rate; 123;
+  // the remaining austenite's carbon and the steel's other six contents
+  EXPECT_EQ(d.read("inppellow3.dat"), std::string(" 541.10000000000002 0.72222222222222221 1 1\n") + inppellow3_rest);
+}
+
+TEST(TovrelProgram, PriorFerriteAfterTheRuleAndWithNothingButPearlite) {
+  struct Case {
+    double vferr, vpearl, vaus;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {0.7, 0.302, -0.002, " 541.10000000000002 1 1 1\n"},
+      {0.0, 1.0, 0.0, " 541.10000000000002 0 1 1\n"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("tovrel_rule");
+    hermes(d);
+    outvornak(d, c.vferr, c.vpearl, c.vaus);
+    RunResult r = d.run(TOVREL_EXE);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(d.read("inppellow3.dat"), std::string(c.line1) + inppellow3_rest);
+  }
+}
+
+TEST(TovrelProgram, MissingOrShortInputWritesNothing) {
+  {
+    Scratch d("tovrel_no_hermes");
+    outvornak(d, 0.65, 0.1, 0.25);
+    RunResult r = d.run(TOVREL_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string("tovrel: ") + missing_hermes);
+    EXPECT_FALSE(d.exists("inppellow3.dat"));
+  }
+  {
+    Scratch d("tovrel_no_outvornak");
+    hermes(d);
+    old_file(d, "inppellow3.dat");
+    RunResult r = d.run(TOVREL_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string("tovrel: ") + missing_outvornak);
+    EXPECT_EQ(d.read("inppellow3.dat"), "left by an earlier run\n");
+  }
+  {
+    Scratch d("tovrel_short_hermes");
+    {
+      plat::Output o;
+      d.open(o, "hermes.dat");
+      for (int k = 0; k < 13; ++k) o.put(plat::List().d(1.0));
+    }
+    outvornak(d, 0.65, 0.1, 0.25);
+    RunResult r = d.run(TOVREL_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, "tovrel: hermes.dat: end of file at line 14\n");
+    EXPECT_FALSE(d.exists("inppellow3.dat"));
+  }
+}
+
+#endif  // TOVREL_EXE
+
+#ifdef FINISH_EXE
+
+TEST(FinishProgram, WritesTheFinalTableAndNamesIt) {
+  Scratch d("finish_run");
+  outvornak(d, 0.6, 0.1, 0.3);
+  outpellow3(d, 0.6667, 0.2, 0.1, 0.0333);
+  RunResult r = d.run(FINISH_EXE);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "These results are saved in <result.dat>\n");
+  EXPECT_EQ(d.read("results.dat"),
+            " Phases present after cooling/quench:\n"
+            "--------------------------------------\n"
+            "Volume fraction of:\n"
+            "  Ferrite                     0.6000\n"
+            "  Pearlite                    0.1000\n"
+            "  Bainite                     0.1800\n"
+            "  Martensite                  0.0900\n"
+            "  Retained austenite          0.0300\n"
+            "--------------------------------------\n"
+            "  Total                       1.0000\n"
+            "--------------------------------------\n");
+}
+
+TEST(FinishProgram, NegativeAusteniteLowersThePearlite) {
+  Scratch d("finish_rule");
+  outvornak(d, 0.7, 0.302, -0.002);
+  outpellow3(d, 1.0, 0.0, 0.0, 0.0);
+  RunResult r = d.run(FINISH_EXE);
+  EXPECT_EQ(r.status, 0);
+  const std::string table = d.read("results.dat");
+  EXPECT_NE(table.find("  Pearlite                    0.3000\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("  Total                       1.0000\n"), std::string::npos) << table;
+}
+
+TEST(FinishProgram, MissingInputWritesNothing) {
+  struct Case {
+    bool has_outvornak, has_outpellow3;
+    const char* message;
+  };
+  const Case cases[] = {{false, true, missing_outvornak}, {true, false, missing_outpellow3}};
+  for (const Case& c : cases) {
+    Scratch d("finish_missing");
+    if (c.has_outvornak) outvornak(d, 0.6, 0.1, 0.3);
+    if (c.has_outpellow3) outpellow3(d, 0.6667, 0.2, 0.1, 0.0333);
+    RunResult r = d.run(FINISH_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string("finish: ") + c.message);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(d.exists("results.dat"));
+  }
+}
+
+#endif  // FINISH_EXE
+
+#ifdef ZELK_EXE
+
+const char* const zelk_header =
+    "    Time /s Temperature /C    Vaus    Vferr   Vpearl  Vbain   Vmart   Vtot\n";
+const char* const zelk_ferrite_rows =
+    "    40.00      700.0         0.4500  0.5000  0.0500  0.0000  0.0000  1.0000\n"
+    "    80.50      620.3         0.2500  0.6500  0.1000  0.0000  0.0000  1.0000\n";
+const char* const zelk_bainite_rows =
+    "   227.37      400.0         0.1915  0.6500  0.1000  0.0585  0.0000  1.0000\n"
+    "   240.70      380.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n";
+
+// A history of two ferrite-stage steps that ends with ferrite 0.65,
+// pearlite 0.1 and austenite 0.25, cooled at 1.5 degC/s below Bs.
+void zelk_inputs(const Scratch& d, const std::vector<Enrichment>& steps) {
+  hermes(d);
+  zelk1(d, {{40.0, 700.0, 0.4, 0.1, 0.05, 0.55, 0.25}, {80.5, 620.3, 0.5, 0.15, 0.1, 0.75, 0.4}});
+  zelk2(d, steps);
+}
+
+TEST(ZelkProgram, WritesTheWholeHistory) {
+  Scratch d("zelk_run");
+  zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 0.71, 350.0, 450.0}});
+  outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+  RunResult r = d.run(ZELK_EXE);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(d.read("zelkphse.dat"),
+            std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
+                "   260.50      353.5         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+                "   263.11      350.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n"
+                "   479.75       25.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+}
+
+TEST(ZelkProgram, SumReadAsOneNeedsNoBainiteResult) {
+  Scratch d("zelk_one");
+  zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 1.0, 350.0, 450.0}});
+  RunResult r = d.run(ZELK_EXE);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(d.read("zelkphse.dat"),
+            std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
+                "   477.37       25.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n");
+}
+
+TEST(ZelkProgram, MissingOrShortInputKeepsTheRowsWritten) {
+  {
+    // after a kinetics run without the history
+    Scratch d("zelk_no_zelk1");
+    hermes(d);
+    zelk2(d, {{0.35, 0.71, 350.0, 450.0}});
+    outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+    RunResult r = d.run(ZELK_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, "zelk: zelk1.tmp: end of file at line 1 (the file is empty or missing)\n");
+    EXPECT_EQ(d.read("zelkphse.dat"), zelk_header);
+  }
+  {
+    // the bainite stage writes no end record: every sum above 1 runs into the end of the file
+    Scratch d("zelk_short_zelk2");
+    zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}});
+    RunResult r = d.run(ZELK_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, "zelk: zelk2.tmp: end of file at line 3\n");
+    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows);
+  }
+  {
+    Scratch d("zelk_no_outpellow3");
+    zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 0.71, 350.0, 450.0}});
+    RunResult r = d.run(ZELK_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string("zelk: ") + missing_outpellow3);
+    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows);
+  }
+  {
+    Scratch d("zelk_no_hermes");
+    zelk_inputs(d, {{0.35, 0.71, 350.0, 450.0}});
+    std::filesystem::remove(d.path("hermes.dat"));
+    RunResult r = d.run(ZELK_EXE);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string("zelk: ") + missing_hermes);
+    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows);
+  }
+}
+
+#endif  // ZELK_EXE
+
+}  // namespace

@@ -1,0 +1,104 @@
+// tovrel's routines: reading hermes.dat and outvornak.dat, the prior-ferrite
+// fraction, and the answer records of inppellow3.dat.
+#include <gtest/gtest.h>
+
+#include "files.hpp"
+#include "handover/austenite.hpp"
+#include "handover/tovrel.hpp"
+
+namespace {
+
+using namespace handover_test;
+
+TEST(TovrelRead, SkippedHermesLinesMayHoldAnything) {
+  TextInput hermes(
+      "0.1\n0.3 extra values 7\n1.2\n0.5\n0.3\n0.8\n0.05\n"
+      "not a number at all\n"
+      "780.1 , , junk\n"
+      "541.1\n"
+      "Ms/ 398.2\n"
+      "***\n"
+      "\n"
+      "1.5\n",
+      "hermes.dat");
+  handover::TovrelState s{};
+  handover::read_hermes_steel(hermes.in(), s);
+  const double want[7] = {0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(s.c[k], want[k]) << "slot " << k;
+  EXPECT_EQ(s.bs, 541.1);
+  EXPECT_EQ(s.rate, 1.5);
+  EXPECT_EQ(hermes.in().line_number(), 14);
+}
+
+TEST(TovrelRead, RemainingAusteniteCarbonReplacesTheSteels) {
+  TextInput outvornak(text_of([](plat::Output& o) { write_outvornak(o, 0.65, 0.1, 0.25, 620.25, 0.4); }),
+                      "outvornak.dat");
+  handover::TovrelState s{};
+  s.c = {0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
+  handover::read_ferrite_stage(outvornak.in(), s);
+  EXPECT_EQ(s.vtferr, 0.65);
+  EXPECT_EQ(s.vp, 0.1);
+  EXPECT_EQ(s.va, 0.25);
+  EXPECT_EQ(s.bs2, 620.25);
+  EXPECT_EQ(s.c[thermo::C], 0.4);
+  EXPECT_EQ(s.c[thermo::Si], 0.3);
+  EXPECT_EQ(outvornak.in().line_number(), 2);  // the text lines are not read
+}
+
+TEST(TovrelPriorFerrite, FerriteWithinFerritePlusAustenite) {
+  struct Case {
+    double vtferr, vp, va, want;
+  };
+  const Case cases[] = {
+      {0.7, 0.302, -0.002, 1.0},  // the rule sets the austenite to 0 first
+      {0.3, 0.5, 0.2, 0.6},       // pearlite plays no part
+      {0.0, 1.0, 0.0, 0.0},       // fully pearlitic: 0, not 0/0
+      {0.0, 1.002, -0.002, 0.0},
+      {0.0, 0.0, 1.0, 0.0},       // nothing transformed
+  };
+  for (const Case& c : cases) {
+    double vp = c.vp, va = c.va;
+    handover::negative_austenite_rule(vp, va);
+    EXPECT_EQ(handover::prior_ferrite(c.vtferr, va), c.want) << c.vtferr << " " << c.vp << " " << c.va;
+  }
+}
+
+TEST(TovrelWrite, TenAnswerRecordsWithIntegersAsIntegers) {
+  handover::TovrelState s{};
+  s.c = {0.4, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
+  s.bs = 541.1;
+  s.vrferr = 0.65 / 0.9;
+  s.rate = 1.5;
+  TextOutput t;
+  handover::write_inppellow3(t.out(), s);
+  EXPECT_EQ(t.text(),
+            " 541.10000000000002 0.72222222222222221 1 1\n"
+            " 1.5\n"
+            " 123\n"
+            " 0.40000000000000002\n"
+            " 0.29999999999999999\n"
+            " 1.2\n"
+            " 0.5\n"
+            " 0.29999999999999999\n"
+            " 0.80000000000000004\n"
+            " 0.050000000000000003\n");
+
+  // The bainite stage reads every value back as written, the flag and the
+  // identification number as integers.
+  TextInput back(t.text(), "inppellow3.dat");
+  double tiso = 0, vprior = 0, timiso = 0, cool = 0, carbon = 0;
+  int jnoiso = 0, id = 0;
+  back.in().get({plat::v(tiso), plat::v(vprior), plat::v(timiso), plat::v(jnoiso)});
+  back.in().get({plat::v(cool)});
+  back.in().get({plat::v(id)});
+  back.in().get({plat::v(carbon)});
+  EXPECT_EQ(tiso, s.bs);
+  EXPECT_EQ(vprior, s.vrferr);
+  EXPECT_EQ(timiso, 1.0);
+  EXPECT_EQ(jnoiso, 1);
+  EXPECT_EQ(cool, 1.5);
+  EXPECT_EQ(id, 123);
+  EXPECT_EQ(carbon, 0.4);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// zelk's routines: the ferrite-stage rows from zelk1.tmp, the bainite rows
+// from zelk2.tmp, the martensite rows from outpellow3.dat and the closing row.
+#include <gtest/gtest.h>
+
+#include "files.hpp"
+#include "handover/zelk.hpp"
+
+namespace {
+
+using namespace handover_test;
+namespace zc = handover::zcol;
+
+// The last ferrite-stage row of a steel with ferrite 0.65, pearlite 0.1 and
+// austenite 0.25 at 620.3 degC after 80.5 s, cooling at 1.5 degC/s below Bs.
+handover::ZelkState after_ferrite() {
+  handover::ZelkState s{};
+  s.zelkt = {80.5, 620.3, 0.25, 0.65, 0.1, 0.0, 0.0, 1.0};
+  s.other1 = 0.9;
+  s.rate = 1.5;
+  return s;
+}
+
+std::string zelk2_text(const std::vector<Enrichment>& steps) {
+  return text_of([&](plat::Output& o) { write_zelk2(o, steps); });
+}
+
+// The bainite stage's result of that steel: its four fractions add up to 1.
+std::string outpellow3_text() {
+  return text_of([](plat::Output& o) { write_outpellow3(o, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25); });
+}
+
+TEST(ZelkHeader, LabelsInTheirColumns) {
+  TextOutput t;
+  handover::write_zelk_header(t.out());
+  EXPECT_EQ(t.text(), "    Time /s Temperature /C    Vaus    Vferr   Vpearl  Vbain   Vmart   Vtot\n");
+}
+
+TEST(ZelkFerrite, TwoRecordsAndTheEndRecord) {
+  // the second step has Vferr 0.7 and Vaus -0.05 before the rule
+  TextInput zelk1(text_of([](plat::Output& o) {
+                    write_zelk1(o, {{40.0, 700.0, 0.4, 0.1, 0.05, 0.55, 0.25},
+                                    {80.5, 620.3, 0.6, 0.1, 0.35, 1.05, 0.4}});
+                  }),
+                  "zelk1.tmp");
+  handover::ZelkState s{};
+  TextOutput t;
+  handover::ferrite_rows(zelk1.in(), t.out(), s);
+  EXPECT_EQ(t.text(),
+            "    40.00      700.0         0.4500  0.5000  0.0500  0.0000  0.0000  1.0000\n"
+            "    80.50      620.3         0.0000  0.7000  0.3000  0.0000  0.0000  1.0000\n");
+  EXPECT_EQ(zelk1.in().line_number(), 3);
+  EXPECT_EQ(s.zelkt[zc::vaus], 0.0);
+  EXPECT_EQ(s.zelkt[zc::vpearl], 0.35 + (1.0 - (0.35 + 0.7)));
+  EXPECT_EQ(s.other1, 1.0 - s.zelkt[zc::vpearl]);
+}
+
+TEST(ZelkFerrite, EndRecordFirstLeavesTheRowAtZero) {
+  TextInput zelk1(text_of([](plat::Output& o) { write_zelk1(o, {}); }), "zelk1.tmp");
+  handover::ZelkState s{};
+  TextOutput t;
+  handover::ferrite_rows(zelk1.in(), t.out(), s);
+  EXPECT_EQ(t.text(), "");
+  EXPECT_EQ(s.other1, 1.0);
+
+  // the first bainite row then cools from 0 degC at time 0, with no ferrite
+  s.rate = 1.5;
+  TextInput zelk2(zelk2_text({{0.2, 3.0, 300.0, 400.0}, {0.3, 1.0, 250.0, 350.0}}), "zelk2.tmp");
+  TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  EXPECT_EQ(t.text(), "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000\n");
+}
+
+TEST(ZelkBainite, EachStepReplacesTheBainiteOfTheStepBefore) {
+  handover::ZelkState s = after_ferrite();
+  TextInput zelk2(zelk2_text({{0.10, 5.2, 400.0, 500.0},
+                              {0.20, 2.1, 380.0, 480.0},
+                              {0.30, 1.0, 370.0, 470.0},
+                              {0.40, 0.5, 300.0, 400.0}}),
+                  "zelk2.tmp");
+  TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+  TextOutput t;
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  // Vbain = volb22 x 0.65 x 0.9: 0.0585, then 0.1170 (not 0.1755)
+  EXPECT_EQ(t.text(),
+            "   227.37      400.0         0.1915  0.6500  0.1000  0.0585  0.0000  1.0000\n"
+            "   240.70      380.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n");
+  EXPECT_EQ(s.zelkt[zc::time], 80.5 + (620.3 - 400.0) / 1.5 + (400.0 - 380.0) / 1.5);
+  // the record that reads exactly 1 ends the history: nothing after it is read
+  EXPECT_EQ(zelk2.in().line_number(), 3);
+  EXPECT_EQ(outpellow3.in().line_number(), 0);
+}
+
+TEST(ZelkBainite, SumsThatReadAsOneGiveNoMartensiteRows) {
+  // two significant digits: 0.996 and 1.049 both print as 0.10D+01
+  for (double sum : {0.996, 1.0, 1.049}) {
+    handover::ZelkState s = after_ferrite();
+    const std::string text = zelk2_text({{0.10, sum, 400.0, 500.0}, {0.20, 0.5, 380.0, 480.0}});
+    EXPECT_EQ(text.substr(0, 16), " 0.10  0.10D+01 ");
+    TextInput zelk2(text, "zelk2.tmp");
+    TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+    TextOutput t;
+    handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+    EXPECT_EQ(t.text(), "") << sum;
+    EXPECT_EQ(zelk2.in().line_number(), 1) << sum;
+    EXPECT_EQ(outpellow3.in().line_number(), 0) << sum;
+    EXPECT_EQ(s.zelkt, after_ferrite().zelkt);
+  }
+}
+
+TEST(ZelkMartensite, FirstRecordBelowOneGivesTheTwoRowsAtOnce) {
+  // Ms 350 degC: rows at 1.01 Ms = 353.5 degC and 0.99 x 353.5 = 349.965 degC
+  handover::ZelkState s = after_ferrite();
+  TextInput zelk2(zelk2_text({{0.06, 0.71, 350.0, 450.0}}), "zelk2.tmp");
+  TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+  TextOutput t;
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  EXPECT_EQ(t.text(),
+            "   258.90      353.5         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+            "   261.49      350.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+  const double t1 = 80.5 + 0.99 * (620.3 - 350.0) / 1.5;
+  EXPECT_EQ(s.zelkt[zc::time], 1.01 * t1);  // the whole time, not the last interval
+  EXPECT_EQ(s.zelkt[zc::temp], 0.99 * (1.01 * 350.0));
+  EXPECT_DOUBLE_EQ(s.zelkt[zc::temp], 349.965);
+  EXPECT_EQ(outpellow3.in().line_number(), 1);
+
+  handover::closing_row(t.out(), s);
+  EXPECT_EQ(s.zelkt[zc::time], 1.01 * t1 + (0.99 * (1.01 * 350.0) - 25.0) / 1.5);
+  EXPECT_EQ(s.zelkt[zc::temp], 25.0);
+  EXPECT_EQ(t.text().substr(2 * 76),
+            "   478.13       25.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+}
+
+TEST(ZelkRow, FieldsThatDoNotFit) {
+  // a time of 1e6 s fills F9.2 with asterisks, as does a fraction of -10
+  handover::ZelkState s{};
+  s.zelkt = {1.0e6, -1000.0, -0.05, 10.0, 0.0000499, 1.0, -10.0, 100.0};
+  TextOutput t;
+  handover::write_zelk_row(t.out(), s);
+  EXPECT_EQ(t.text(), "*********    -1000.0        -0.0500 10.0000  0.0000  1.0000 ******* *******\n");
+}
+
+}  // namespace
