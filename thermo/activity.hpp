@@ -45,7 +45,7 @@ double cg_formula(double x, double T, double w, double R);
 double dcg(double x, double T, double w, double R);
 
 // Rules of the parallel-tangent search: a start at or below `floor_below`
-// becomes `floor_value`; the search stops when the residual is at most
+// (or not a number) becomes `floor_value`; the search stops when the residual is at most
 // `tolerance` (J/mol) or after `max_passes` passes.
 struct NucleusRules {
   double floor_below;

@@ -184,7 +184,7 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
 }
 
 void tttt(double T, double gmax, double& sheart, double& difft) {
-  const double R = 8.31432;
+  const double R = 8.31432;  // gas constant, J/(mol K)
   sheart = std::exp(243200.0 / (R * T) - 135.0 + 20.0 * std::log(T) - 5.0 * std::log(std::fabs(gmax)));
   difft = std::exp(603100.0 / (R * T) - 190.5 + 20.0 * std::log(T) - 4.0 * std::log(std::fabs(gmax)));
 }

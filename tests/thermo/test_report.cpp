@@ -165,30 +165,34 @@ TEST(Torv46, OtherSteels) {
     const char* widmanstatten;
     const char* bainite;
     const char* martensite;
+    double bs;  // returned, within 0.5 (the printed value's rounding)
   };
   const Case cases[] = {
       {"0.4C", steels::plain04(), 0.0, 30, 780.0, "   WIDMANSTATTEN START TEMPERATURES    700. &    700.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE   548. C", "   MARTENSITE START TEMPERATURE   396. C"},
-      // No row reaches GN, the fitted Bs (89 C) gives way to ws = 0; the
-      // carbon lies above 0.0594, so Ms comes from the need at 0.0594.
+       "   GROWTH LIMITED BAINITE START TEMPERATURE   548. C", "   MARTENSITE START TEMPERATURE   396. C", 548.0},
+      // No row reaches GN, the fitted Bs (89 C) gives way to ws = 0, in the
+      // report and in the returned bs; the carbon lies above 0.0594, so Ms
+      // comes from the need at 0.0594.
       {"1.5C-0.3Si-0.5Mn", steels::high_carbon(), 0.0, 21, 600.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &      0.",
        "   NUCLEATION LIMITED BAINITE START TEMPERATURE                0. C",
-       "   MARTENSITE START TEMPERATURE  -490. C"},
+       "   MARTENSITE START TEMPERATURE  -490. C", 0.0},
       // ws keeps its entry value when no row sets it; at or above the fitted
       // Bs the growth-limited line shows the fit.
       {"1.5C-0.3Si-0.5Mn, ws 123", steels::high_carbon(), 123.0, 21, 600.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &    123.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE    89. C", "   MARTENSITE START TEMPERATURE  -490. C"},
+       "   GROWTH LIMITED BAINITE START TEMPERATURE    89. C", "   MARTENSITE START TEMPERATURE  -490. C",
+       89.0},
       // Paraequilibrium carbon stays above the steel's up to 1173 K: all 36 rows.
       {"0.01C", {0.01, 0, 0, 0, 0, 0, 0, 0}, 0.0, 36, 900.0,
        "   WIDMANSTATTEN START TEMPERATURES    820. &    820.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE   669. C", "   MARTENSITE START TEMPERATURE   554. C"},
+       "   GROWTH LIMITED BAINITE START TEMPERATURE   669. C", "   MARTENSITE START TEMPERATURE   554. C", 669.0},
       // Strongly alloyed within the input bounds: 10 rows, too few for the
       // fit, so Bs and Ms are not numbers.
       {"0.5C-3.5Mn-4.5Ni-1.5Mo-3.5Cr", {0.5, 0, 3.5, 4.5, 1.5, 3.5, 0, 0}, 0.0, 10, 380.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &      0.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE    NaN C", "   MARTENSITE START TEMPERATURE    NaN C"},
+       "   GROWTH LIMITED BAINITE START TEMPERATURE    NaN C", "   MARTENSITE START TEMPERATURE    NaN C",
+       std::nan("")},
   };
   for (const Case& k : cases) {
     const Report r(k.wt, k.ws_entry);
@@ -199,6 +203,11 @@ TEST(Torv46, OtherSteels) {
     }
     const std::vector<std::string> want = {k.widmanstatten, k.bainite, k.martensite, std::string(111, '-')};
     EXPECT_EQ(r.tail(), want) << k.name;
+    if (std::isnan(k.bs)) {
+      EXPECT_TRUE(std::isnan(r.bs)) << k.name;
+    } else {
+      EXPECT_NEAR(r.bs, k.bs, 0.5) << k.name;
+    }
   }
 }
 
