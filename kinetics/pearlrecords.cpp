@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "thermo/composition.hpp"
+#include "thermo/omega.hpp"
+
 namespace kinetics::pearlite {
 
 void conv(int mode, Slots& wt, Slots& x) {
@@ -38,6 +41,21 @@ double pearlenergy(double t, double t10, double t20) {
         (-4.187);
   }
   return (141.0 * t10 + f) * 4.187;
+}
+
+void pearlomega(const Slots& wt, double& w) {
+  // the composition vector takes the contents slot by slot, so that the
+  // positions of Cr, Mo and Cu count there as Mo, Cr and V
+  thermo::Composition c{};
+  c[thermo::C] = wt[C];
+  c[thermo::Si] = wt[Si];
+  c[thermo::Mn] = wt[Mn];
+  c[thermo::Ni] = wt[Ni];
+  c[thermo::Mo] = wt[Cr];
+  c[thermo::Cr] = wt[Mo];
+  c[thermo::V] = wt[Cu];
+  double xbar = 0.0, t10 = 0.0, t20 = 0.0;
+  thermo::omega(c, w, xbar, t10, t20, 0);
 }
 
 namespace {

@@ -53,6 +53,12 @@ void conv(int mode, Slots& wt, Slots& x);
 // temperature by 100 t20 K). Negative where ferrite is the more stable.
 double pearlenergy(double t, double t10, double t20);
 
+// Carbon-carbon interaction energy of the austenite (J/mol) from the contents
+// wt[C..Cu] in wt%, by the main composition conversion applied position by
+// position: the positions of Cr, Mo and Cu are read there as Mo, Cr and V.
+// 8054 J/mol when no substitutional solute is present.
+void pearlomega(const Slots& wt, double& w);
+
 // A trace of manganese (wt%) that stands in for the solute of a steel that
 // has none in positions Si to Cu: the model needs one solute, and with a
 // trace its tie-line corners tend to those of the iron-carbon system.

@@ -111,6 +111,28 @@ TEST(Conv, MoleFractionsBackToWeightPercent) {
   for (int i = 0; i < n_slots; ++i) EXPECT_NEAR(back[i], wt[i], 1e-12) << i;
 }
 
+// Slot 5 is read as Mo and slot 6 as Cr by the interaction energy.
+TEST(Pearlomega, SlotsReadInTheMainOrder) {
+  struct Case {
+    const char* what;
+    Slots wt;
+    double stated, unit;
+  };
+  const Case cases[] = {
+      {"1 wt% in slot 5", {0.4, 0, 0, 0, 1.0, 0, 0, 0}, 8325.82, 0.01},
+      {"1 wt% in slot 6", {0.4, 0, 0, 0, 0, 1.0, 0, 0}, 8030.67, 0.01},
+      {"no solute", {0.4, 0, 0, 0, 0, 0, 0, 0}, 8054.0, 0.0},
+      {"worked steel", steel, 8390.82, 0.01},
+  };
+  for (const Case& c : cases) {
+    double w = 0.0;
+    const Slots before = c.wt;
+    pearlomega(c.wt, w);
+    EXPECT_NEAR(w, c.stated, c.unit) << c.what;
+    EXPECT_EQ(c.wt, before) << c.what;
+  }
+}
+
 TEST(FillHill, WorkedSteelAt923K) {
   Hill h{};
   fill_hill(923.0, h);
