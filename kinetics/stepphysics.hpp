@@ -1,0 +1,31 @@
+// Small physics routines of the kinetics program's time step: the carbon of
+// ferrite, a carbon mole fraction turned into wt%, the displacive-start
+// test and the Widmanstätten nucleation rate.
+#pragma once
+
+#include "thermo/composition.hpp"
+
+namespace kinetics {
+
+// Carbon mole fraction of ferrite at T (K), a quartic in (T - 273)/900.
+double xalph(double T);
+
+// Carbon wt% (into wt) of the alloy whose substitutional solutes keep the
+// mole fractions of the composition c (wt%, slots C to V read) and whose
+// carbon mole fraction is x; iron takes up the change of carbon. Uses the
+// kinetics program's own atomic weights, not those of the conversion.
+void mftowgt(const thermo::Composition& c, double x, double& wt);
+
+// Displacive start: tick = 1.0 when gmax (J/mol) is at or below the
+// displacive-start function GN = 3.637 (T - 273.18) - 2540 J/mol at T (K)
+// and the driving force df lies below threshold (J/mol); 0.0 otherwise,
+// a NaN in either comparison included.
+void dispstart(double& tick, double threshold, double T, double gmax, double df);
+
+// Widmanstätten nucleation rate per unit volume IV (1/(m^3 s)) and per unit
+// area of the nucleating surface IA = IV / S_V (1/(m^2 s)), for S_V the
+// surface per volume (1/m), T (K) and the nucleation driving force gmax
+// (J/mol); a more negative gmax raises the rate.
+void wsnucrate(double& IA, double& IV, double S_V, double T, double gmax);
+
+}  // namespace kinetics
