@@ -34,13 +34,13 @@ struct Trans {
 // austenite, ferrite and cementite at one temperature. Two-index entries are
 // [i][j] by element position; entries never given a value stay 0.
 struct Hill {
-  double gcem;         // iron cementite per metal atom against austenite, J/mol
-  Slots gpara;         // ferrite against austenite for paraequilibrium, J/mol (gpara[Fe]: iron)
-  Slots epsg[n_slots]; // austenite: [C][C], [C][j] and [j][j]
-  Slots kcem;          // iron-solute j interaction on the metal sublattice of cementite, J/mol
-  Slots epsa[n_slots]; // ferrite: [C][C] and [j][j]
-  Slots pcem;          // alloy cementite of solute j per metal atom, J/mol
-  Slots gpart;         // ferrite against austenite of C and of Mn, Cr for local equilibrium, J/mol
+  double gcem;          // iron cementite per metal atom against austenite, J/mol
+  Slots gpara;          // ferrite against austenite for paraequilibrium, J/mol (gpara[Fe]: iron)
+  Slots epsg[n_slots];  // austenite: [C][C], [C][j] and [j][j]
+  Slots kcem;           // iron-solute j interaction on the metal sublattice of cementite, J/mol
+  Slots epsa[n_slots];  // ferrite: [C][C] and [j][j]
+  Slots pcem;           // alloy cementite of solute j per metal atom, J/mol
+  Slots gpart;          // ferrite against austenite of C and of Mn, Cr for local equilibrium, J/mol
 };
 
 // wt% and mole fractions in the pearlite element order. mode != 0: wt% to
@@ -61,8 +61,11 @@ void pearlomega(const Slots& wt, double& w);
 
 // A trace of manganese (wt%) that stands in for the solute of a steel that
 // has none in positions Si to Cu: the model needs one solute, and with a
-// trace its tie-line corners tend to those of the iron-carbon system.
-inline constexpr double trace_solute = 1e-9;
+// trace its tie-line corners lie close to those of the iron-carbon system.
+// The no-partition cementite solver starts its carbon at 0.99 times the
+// solute mole fraction and steps 1e-6 either side, so the trace keeps that
+// start (about 5e-6) clear of the step.
+inline constexpr double trace_solute = 5e-4;
 
 // Fills `trans` from the contents c[C..Cu] (wt%): wt%, mole fractions and
 // solute-to-iron ratios. Sets im to the highest solute position whose mole

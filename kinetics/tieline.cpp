@@ -17,8 +17,8 @@ struct CementitePotentials {
   double mfe3c, mfe, mc;
 };
 
-CementitePotentials cementite_potentials(double rt, double x1, double x2, double x8,
-                                         double y2, double y8, int j, const Hill& hill) {
+CementitePotentials cementite_potentials(double rt, double x1, double x2, double x8, double y2,
+                                         double y8, int j, const Hill& hill) {
   const double e11 = hill.epsg[C][C];
   const double e1j = hill.epsg[C][j];
   const double ejj = hill.epsg[j][j];
@@ -257,9 +257,8 @@ Search eqgc0(double t, Slots& x, Slots& y, double activ, int im, const Hill& hil
   // start where the bulk activity asks for a solute content that is not
   // negative, moving halfway towards the bulk carbon each time
   double v = 0.99 * trans.xmol[im];
-  for (int k = 0; k < max_start_halvings &&
-                  x2ac0(t, v, activ, hill.epsg[C][C], hill.epsg[C][im]) < 0.0;
-       ++k) {
+  for (int k = 0;
+       k < max_start_halvings && x2ac0(t, v, activ, hill.epsg[C][C], hill.epsg[C][im]) < 0.0; ++k) {
     v = (trans.xmol[C] + v) / 2.0;
   }
   auto residual = [&](double x1) { return feqgc0(t, x1, x, y, activ, im, hill); };

@@ -20,9 +20,7 @@ struct Stated {
   double unit;  // one unit of the last stated digit
 };
 
-void expect_stated(const Stated& s) {
-  EXPECT_NEAR(s.value, s.stated, s.unit) << s.what;
-}
+void expect_stated(const Stated& s) { EXPECT_NEAR(s.value, s.stated, s.unit) << s.what; }
 
 // Each bound belongs to the range above it.
 TEST(Pearlenergy, RangesAndBounds) {
@@ -30,9 +28,9 @@ TEST(Pearlenergy, RangesAndBounds) {
     double t, stated, unit;
   };
   const Case cases[] = {
-      {300.0, -4537.21, 0.01},  {299.9, -4543.47, 0.01},   {921.0, -560.78, 0.01},
-      {920.9, -556.9145, 1e-4}, {1000.0, -338.10, 0.01},   {999.9, -318.52, 0.01},
-      {700.0, -1760.12, 0.01},  {1100.0, -90.68, 0.01},    {1184.0, 0.60, 0.01},
+      {300.0, -4537.21, 0.01},  {299.9, -4543.47, 0.01}, {921.0, -560.78, 0.01},
+      {920.9, -556.9145, 1e-4}, {1000.0, -338.10, 0.01}, {999.9, -318.52, 0.01},
+      {700.0, -1760.12, 0.01},  {1100.0, -90.68, 0.01},  {1184.0, 0.60, 0.01},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(pearlenergy(c.t, 0.0, 0.0), c.stated, c.unit) << "t = " << c.t;
@@ -42,8 +40,7 @@ TEST(Pearlenergy, RangesAndBounds) {
 TEST(Pearlenergy, AlloyTermsShiftTheTemperatureAndAdd) {
   // t20 = 0.5 takes the pure-iron value 50 K lower; t10 = 1 adds 141 cal/mol
   EXPECT_EQ(pearlenergy(1000.0, 0.0, 0.5), pearlenergy(950.0, 0.0, 0.0));
-  EXPECT_NEAR(pearlenergy(1000.0, 1.0, 0.0) - pearlenergy(1000.0, 0.0, 0.0), 141.0 * 4.187,
-              1e-9);
+  EXPECT_NEAR(pearlenergy(1000.0, 1.0, 0.0) - pearlenergy(1000.0, 0.0, 0.0), 141.0 * 4.187, 1e-9);
 }
 
 TEST(FillTrans, WorkedSteel) {
@@ -92,9 +89,13 @@ TEST(FillTrans, SteelWithoutSoluteCarriesManganeseTrace) {
   EXPECT_EQ(im, Mn);
   EXPECT_EQ(tr.wpct[Mn], trace_solute);
   EXPECT_GT(tr.xmol[Mn], 0.0);
-  EXPECT_NEAR(tr.xmol[Mn], trace_solute / 54.94 / (0.8 / 12.0115 + 99.2 / 55.84), 1e-20);
+  const double at = 0.8 / 12.0115 + trace_solute / 54.94 + (99.2 - trace_solute) / 55.84;
+  EXPECT_NEAR(tr.xmol[Mn], trace_solute / 54.94 / at, 1e-18);
+  EXPECT_NEAR(tr.xmol[C], 0.8 / 12.0115 / at, 1e-15);
   EXPECT_GT(tr.ufe[Mn], 0.0);
-  EXPECT_NEAR(tr.xmol[C], 0.8 / 12.0115 / (0.8 / 12.0115 + 99.2 / 55.84), 1e-12);
+  // the trace keeps the start of the no-partition cementite solver (0.99
+  // times the solute fraction) clear of its difference step 1e-6
+  EXPECT_GT(0.99 * tr.xmol[Mn], 4e-6);
 }
 
 TEST(Conv, MoleFractionsBackToWeightPercent) {

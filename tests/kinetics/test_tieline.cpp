@@ -37,12 +37,18 @@ enum class Kind { peqga0, peqgc0, npga0, npgc0, eqga0, eqgc0 };
 
 Search solve(Kind k, const Alloy& a, Slots& x, Slots& y) {
   switch (k) {
-    case Kind::peqga0: return peqga0(a.t, x, y, a.im, a.hill, a.trans);
-    case Kind::peqgc0: return peqgc0(a.t, x, y, a.im, a.hill, a.trans);
-    case Kind::npga0: return npga0(a.t, x, y, a.im, a.hill, a.trans);
-    case Kind::npgc0: return npgc0(a.t, x, y, a.im, a.hill, a.trans);
-    case Kind::eqga0: return eqga0(a.t, x, y, a.activ, a.im, a.hill, a.trans);
-    case Kind::eqgc0: return eqgc0(a.t, x, y, a.activ, a.im, a.hill, a.trans);
+    case Kind::peqga0:
+      return peqga0(a.t, x, y, a.im, a.hill, a.trans);
+    case Kind::peqgc0:
+      return peqgc0(a.t, x, y, a.im, a.hill, a.trans);
+    case Kind::npga0:
+      return npga0(a.t, x, y, a.im, a.hill, a.trans);
+    case Kind::npgc0:
+      return npgc0(a.t, x, y, a.im, a.hill, a.trans);
+    case Kind::eqga0:
+      return eqga0(a.t, x, y, a.activ, a.im, a.hill, a.trans);
+    case Kind::eqgc0:
+      return eqgc0(a.t, x, y, a.activ, a.im, a.hill, a.trans);
   }
   return {SearchEnd::bound, 0};
 }
@@ -206,7 +212,8 @@ TEST(Solvers, PassOrderAndNotANumber) {
     visited.push_back(v);
     return v > 0.3 ? NAN : v - 0.5;
   };
-  const Search s = newton(0.2, 1e-3, residual, [](double) { return false; }, no_guard);
+  const Search s = newton(
+      0.2, 1e-3, residual, [](double) { return false; }, no_guard);
   EXPECT_EQ(s.end, SearchEnd::not_a_number);
   EXPECT_EQ(s.passes, 2);
   ASSERT_EQ(visited.size(), 6u);
