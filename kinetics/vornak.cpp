@@ -1,0 +1,292 @@
+#include "kinetics/vornak.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "kinetics/dialogue.hpp"
+#include "thermo/activity.hpp"
+#include "thermo/omega.hpp"
+#include "thermo/report.hpp"
+
+namespace kinetics {
+
+static_assert(max_steps <= max_cohorts, "every step books one cohort");
+
+double flowstep(double highstep, double dtime, double heatin, double c1, double c2,
+                double tempintp) {
+  double a = 1.0 - c2;
+  double pa = std::pow(highstep - tempintp, a);
+  double pb = dtime * (c1 * a / heatin);
+  double pc = std::pow(pa - pb, 1.0 / a);
+  return pc + tempintp;
+}
+
+void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x, double& result) {
+  for (int i = 0; i + 1 < static_cast<int>(abscissa.size()); ++i) {
+    if (abscissa[i] <= x && x <= abscissa[i + 1] && abscissa[i] != abscissa[i + 1]) {
+      double m = (ordinate[i] - ordinate[i + 1]) / (abscissa[i] - abscissa[i + 1]);
+      double c = ordinate[i] - m * abscissa[i];
+      result = m * x + c;
+      return;
+    }
+  }
+}
+
+namespace {
+
+// Asks one answer on the screen and reads it: the first value found, the
+// rest of its line dropped; a null value leaves the variable as it was.
+template <class T>
+void ask(plat::Input& in, const char* prompt, T& x) {
+  plat::screen().put(plat::List().a(prompt));
+  in.get({plat::v(x)});
+}
+
+// A temperature for a message line, in degC with two decimals.
+std::string degrees(double t) {
+  std::string s = plat::edit_f(t, 12, 2);
+  return s.substr(s.find_first_not_of(' ')) + " degC";
+}
+
+// Raises x to the floor of the fractions, 1e-100; a NaN stays.
+void floor_tiny(double& x) {
+  if (x < 1e-100) x = 1e-100;
+}
+
+// The step temperature from the cooling law (degC) and in K.
+void step_temperature(RunState& st) {
+  switch (st.iheat) {
+    case 1:
+      st.highstep = st.i2 == 1 ? st.starttemp : st.lowstep;
+      st.lowstep = flowstep(st.highstep, st.dtime, st.heatin, st.c1, st.c2, st.tempintp);
+      st.trantemp = (st.highstep + st.lowstep) / 2.0;
+      break;
+    case 2:
+      st.highstep2 = st.i2 == 1 ? st.starttemp : st.lowstep2;
+      st.lowstep2 = st.starttemp - st.coolrate * st.time;
+      st.trantemp = (st.highstep2 + st.lowstep2) / 2.0;
+      break;
+    default:
+      st.trantemp = st.tempisothermal;
+      break;
+  }
+  st.abstemp = st.trantemp + 273.0;
+}
+
+// The finish tests; in a step that does not finish, the carbon of the
+// remaining austenite by mass balance and the analytic comparison's theory.
+void finish_tests(RunState& st) {
+  if (st.mtick == 1.0) {
+    st.vmartretaus = st.vtotferrite;
+    st.ifinish = 1;
+    return;
+  }
+  if (st.vtotferrite >= 0.998) {
+    st.ifinish = 1;
+    return;
+  }
+  st.stopreac = 0.998 * st.peqvolfracferr;
+  if (st.vtotpearlreal == 0.0 && st.vtotferrite >= st.stopreac) {
+    st.ifinish = 1;
+    return;
+  }
+  // carbon left in the austenite by the allotriomorphic and Widmanstätten ferrite
+  double f = st.vtotferrite - st.vtotpearlreal;
+  st.totcarbferr = st.cxyx * f;
+  st.cinf = (st.cbar - st.totcarbferr) / (st.voltot - f);
+  analytic_theory(st);
+}
+
+void floor_step(RunState& st) {
+  floor_tiny(st.vareal);
+  floor_tiny(st.varealinc);
+  floor_tiny(st.vwidreal);
+  floor_tiny(st.vwidrealinc);
+  floor_tiny(st.vtotareal);
+  floor_tiny(st.vtotwidreal);
+  floor_tiny(st.vtotferrite);
+  floor_tiny(st.vmartretaus);
+  floor_tiny(st.percentrans);
+  const int i2 = st.i2;
+  floor_tiny(st.para1[i2]);
+  floor_tiny(st.para3[i2]);
+  floor_tiny(st.diffusy[i2]);
+  floor_tiny(st.via[i2]);
+  floor_tiny(st.viwid[i2]);
+  floor_tiny(st.vipearl[i2]);
+  floor_tiny(st.grwid[i2]);
+  floor_tiny(st.grpearl[i2]);
+}
+
+// The bookkeeping of the step and the totals of the three phases.
+void book_step(RunState& st) {
+  const int i2 = st.i2;
+  bool booked = qev_sim_trans(st.sim, i2, st.time, st.pretime, st.dtime, st.para1[i2], st.para3[i2],
+                              st.diffusy[i2], st.grwid[i2], st.grpearl[i2], st.ar, st.arwid,
+                              st.arpearl, st.viinca[i2], st.viincwid[i2], st.viincpearl[i2],
+                              st.via[i2], st.viwid[i2], st.vipearl[i2], st.voltot, st.obound,
+                              st.percentrans, st.vtotferrite, st.vareal, st.vwidreal,
+                              st.vpearlreal, st.varealinc, st.vwidrealinc, st.vpearlrealinc);
+  // the loop never runs more steps than the cohort tables hold
+  if (!booked) plat::fatal("step " + std::to_string(i2) + " lies beyond the cohort tables");
+  st.vtotareal = st.vareal + st.varealinc;
+  st.vtotwidreal = st.vwidreal + st.vwidrealinc;
+  st.vtotpearlreal = st.vpearlreal + st.vpearlrealinc;
+}
+
+// The program's files: GBINCSIM.DAT and, in vornak3, zelk1.tmp.
+struct Files {
+  plat::Output gbincsim;
+  plat::Output zelk1;
+};
+
+}  // namespace
+
+void vornak(Variant variant, plat::Input& in) {
+  const bool history = variant == Variant::vornak3;
+  Files files;
+  files.gbincsim.open("GBINCSIM.DAT");
+  if (history) files.zelk1.open("zelk1.tmp");
+  write_gbincsim_header(files.gbincsim);
+
+  auto state = std::make_unique<RunState>();
+  RunState& st = *state;
+  st.aver = 2.0;
+  st.pi = 3.141592654;
+  st.gasc = 8.31435;
+  st.bolt = 1.380622e-23;
+  st.plan = 6.626196e-34;
+  st.na = 6.022169e23;
+  st.densteel = 7860.0;
+  st.arwid = 0.05;
+  st.ar = 3.0;
+  st.arpearl = 1.0;
+  st.voltot = 1.0;
+  st.totcarbferr = 0.0;
+  st.modnucpearl = 0.01;
+
+  plat::Output& screen = plat::screen();
+  screen.empty_lines(5);
+  int spare = 0;
+  rcomp(in, st.c, spare, 0);
+
+  ask(in, "Initial time step (s) ?", st.timestepinitial);
+  ask(in, "Maximum number of iterations allowed ?", st.inosteps);
+  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", st.ufafenergy);
+  ask(in, "Activation energy for transfer of atoms (J/mole) ?", st.qq);
+  st.qmol = st.qq;
+  st.qq = st.qq * 1000.0 / st.na;
+  ask(in, "Recon. shape factor - boundary nucleation ?", st.shapegb);
+  ask(in, "Equiaxed prior austenite grain size (m) ?", st.mli);
+  ask(in, "Fraction of effective boundary sites ?", st.frac);
+  ask(in, "Recon. shape factor - nucleation on an inclusion ?", st.shapeinc);
+  ask(in, "Mean inclusion diameter (m) ?", st.diamean);
+  ask(in, "Total volume fraction of inclusions ?", st.vincfrac);
+  ask(in, "Fraction of effective inclusions ?", st.actfracinc);
+  ask(in, "Analytical comparison - advanced use (0=NO) ?", st.ith);
+  ask(in, "Cooling (1=natural, 2=linear ,3=isothermal) ?", st.iheat);
+  switch (st.iheat) {
+    case 1:
+      ask(in, "Total heat input (kJ/m) ?", st.hetin);
+      ask(in, "Interpass temperature (centigrade) ?", st.tempintp);
+      break;
+    case 2:
+      ask(in, "Linear cooling rate (centigrade/minute) ?", st.coolrate);
+      break;
+    case 3:
+      ask(in, "Isothermal temperature (centigrade) ?", st.tempisothermal);
+      break;
+    default:
+      screen.put(plat::List().a("ERROR - incorrect input !"));
+      plat::stop(1);
+  }
+
+  st.newec = st.c;
+  thermo::torv46(st.newec, st.ws, st.bs, st.ms, st.t10, st.t20, st.w, st.stctemp, st.stxeq,
+                 st.stxeq2);
+
+  write_banner(screen, st.aver);
+  write_heads(screen);
+
+  // the top of the table: the row before the first empty one, else the last
+  st.maxphtempc = st.stctemp.back();
+  for (int i = 0; i < static_cast<int>(st.stctemp.size()); ++i) {
+    if (st.stctemp[i] == 0.0) {
+      if (i > 0) st.maxphtempc = st.stctemp[i - 1];
+      break;
+    }
+  }
+  st.stoptemp = st.stctemp[0];
+  if (st.stctemp[0] == 0.0) {
+    plat::fatal("standard input: the thermodynamic table of this steel is empty (its "
+                "paraequilibrium carbon lies below the steel's at every temperature)");
+  }
+
+  st.ec = st.c;
+  thermo::omega(st.ec, st.w, st.xbar, st.t10, st.t20, 0);
+  thermo::high(st.ec, st.w, st.t10, st.t20, st.pae3);
+  st.starttemp = st.pae3 < st.maxphtempc ? st.pae3 : st.maxphtempc;
+
+  if (st.iheat == 1) {
+    st.c1 = 4359.0;
+    st.c2 = 1.51;
+    st.heffic = 0.95;
+    st.heatin = st.heffic * st.hetin * 29.0 / 0.0092;
+  } else if (st.iheat == 2) {
+    st.coolrate = st.coolrate / 60.0;
+  }
+  st.obound = 2.0 / st.mli;
+  st.cbar = st.c[thermo::C] / 100.0;
+
+  // Natural cooling has no temperature below the interpass one, and above
+  // the table the model has no interface carbon.
+  if (st.iheat == 1 && st.starttemp < st.tempintp) {
+    plat::fatal("standard input: natural cooling cannot start at " + degrees(st.starttemp) +
+                ", below the interpass temperature " + degrees(st.tempintp));
+  }
+  if (st.iheat == 3 && st.tempisothermal > st.maxphtempc) {
+    plat::fatal("standard input: the isothermal temperature " + degrees(st.tempisothermal) +
+                " lies above the top of the thermodynamic table, " + degrees(st.maxphtempc));
+  }
+  int steps = st.inosteps;
+  if (steps > max_steps) {
+    screen.put(plat::List().a("Maximum number of iterations limited to").i(max_steps));
+    steps = max_steps;
+  }
+
+  for (st.i2 = 1; st.i2 <= steps; ++st.i2) {
+    if (st.i2 == 1) st.dtime = st.timestepinitial;
+    if (st.iflagpearlsoon == 1) st.dtime = st.dtime / 25.0;
+    st.dtime = st.dtime * 1.04;
+    st.pretime = st.time;
+    st.time = st.time + st.dtime;
+    step_temperature(st);
+
+    if (!interface_and_driving_forces(st)) {
+      nucleation_rates(st);
+      analytic_reset(st);
+      book_step(st);
+    }
+    finish_tests(st);
+    floor_step(st);
+
+    st.carb = 100.0 * st.cinf;
+    write_gbincsim_row(files.gbincsim, st);
+    screen.put(history_record(st));
+    if (history) files.zelk1.put(history_record(st));
+
+    if (st.timestop == 1) break;
+    if (st.ifinish == 1) break;
+    if (st.trantemp <= st.stoptemp) break;
+  }
+
+  write_outvornak(st);
+  if (history) {
+    files.zelk1.put(history_end_record());
+    files.zelk1.close();
+  }
+  write_closing(screen);
+}
+
+}  // namespace kinetics

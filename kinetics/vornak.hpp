@@ -1,0 +1,196 @@
+// The kinetics program: allotriomorphic ferrite, Widmanstätten ferrite and
+// pearlite forming together from austenite on cooling (natural cooling of a
+// weld, linear cooling or an isothermal hold), each nucleated at grain
+// boundaries and at inclusions. Its answers come from standard input; it
+// writes the per-step table GBINCSIM.DAT, the history zelk1.tmp, the
+// ferrite-stage result outvornak.dat and a table on the screen.
+//
+// All working values of the run live in one state, zero at the start, that
+// carries from step to step: counters, latched flags, the carbon of the
+// remaining austenite, the real fractions, the per-step arrays, the pearlite
+// model's records and the bookkeeping of the simultaneous transformation.
+#pragma once
+
+#include <array>
+
+#include "kinetics/pearlite.hpp"
+#include "kinetics/simtrans.hpp"
+#include "platform/textio.hpp"
+#include "thermo/composition.hpp"
+
+namespace kinetics {
+
+// The two builds of the program: vornak2 never opens the history zelk1.tmp.
+enum class Variant { vornak3, vornak2 };
+
+// Steps the per-step arrays (and the bookkeeping's cohort tables) hold.
+inline constexpr int max_steps = 4001;
+
+// One per-step array: element i belongs to step i, i = 1 to max_steps.
+struct StepArray {
+  std::array<double, max_steps> v;
+  double& operator[](int step) { return v[step - 1]; }
+  double operator[](int step) const { return v[step - 1]; }
+};
+
+// Rows of the thermodynamic report's temperature tables.
+using ReportTable = std::array<double, 40>;
+
+// Points of the carbon grid between the interface and the remaining
+// austenite over which the diffusivity is averaged.
+inline constexpr int grid_points = 51;
+
+// The run state of the kinetics program. Value-initialise it (all zero) and
+// keep it for the whole run.
+struct RunState {
+  // Answers: initial step (s), step limit, interfacial energy (J/m^2), the
+  // activation energy per atom (J) and as answered (kJ/mol), boundary shape
+  // factor, grain size (m), fraction of effective boundary sites, inclusion
+  // shape factor, mean inclusion diameter (m), inclusion volume fraction,
+  // fraction of effective inclusions, analytic selector, cooling mode, heat
+  // input (kJ/m), interpass temperature (degC), linear cooling rate (degC/min
+  // as answered, degC/s once converted) and isothermal temperature (degC).
+  double timestepinitial;
+  int inosteps;
+  double ufafenergy, qq, qmol, shapegb, mli, frac, shapeinc, diamean, vincfrac, actfracinc;
+  int ith, iheat;
+  double hetin, tempintp, coolrate, tempisothermal;
+
+  // Constants of the model, set before the dialogue.
+  double aver, pi, gasc, bolt, plan, na, densteel, arwid, ar, arpearl, voltot, totcarbferr,
+      modnucpearl;
+
+  // The steel as answered (wt%, never converted), the copies that the
+  // thermodynamic report and the paraequilibrium Ae3 convert, the grid point
+  // and the remaining austenite (mole fractions after conversion).
+  thermo::Composition c, newec, ec, bc, dc;
+
+  // Thermodynamic report: Ws, Bs, Ms (degC), the tables of temperature
+  // (degC) and paraequilibrium carbon of austenite (mole fractions) without
+  // and with 50 J/mol stored; alloy terms of the remaining austenite.
+  double ws, bs, ms;
+  ReportTable stctemp, stxeq, stxeq2;
+  double w, t10, t20, xbar;
+
+  // Fixed before the loop: table top and bottom, paraequilibrium Ae3 and the
+  // start of cooling (degC), boundary area per volume (1/m), the steel's
+  // carbon (weight fraction), natural-cooling constants.
+  double maxphtempc, stoptemp, pae3, starttemp, obound, cbar, c1, c2, heffic, heatin;
+
+  // The step: number, length, start and end time (s), temperatures at the
+  // start and end of the step (degC), step temperature (degC and K).
+  int i2;
+  double dtime, pretime, time, highstep, lowstep, highstep2, lowstep2, trantemp, abstemp;
+
+  // Carbon of the remaining austenite (weight fraction, and wt% for the rows).
+  double cinf, carb;
+
+  // Real fractions from boundaries and inclusions, their totals, the
+  // transformed fraction (and in percent), the martensite-step fraction, the
+  // analytic comparison's fraction and the lever-rule stop.
+  double vareal, vwidreal, vpearlreal, varealinc, vwidrealinc, vpearlrealinc;
+  double vtotferrite, percentrans, vtotareal, vtotwidreal, vtotpearlreal, vmartretaus, theory,
+      stopreac;
+
+  // Latches and counter (integers), flags of the step (exactly 0.0 or 1.0).
+  int timestop, ifinish, iflagpearlsoon;
+  double wtickn, btickn, widgo, wtickg, pearltick, mtick;
+
+  // Interface and remaining austenite: interface carbon (mole and weight
+  // fraction), ferrite carbon, lever-rule ferrite fraction, the diffusivity
+  // grid (m^2/s) with its carbon span, the driving forces (J/mol), the
+  // Widmanstätten and pearlite carbon limits, the pearlite growth rate (m/s),
+  // the martensite test.
+  double xeq, cxyy, cxyx, peqvolfracferr;
+  std::array<double, grid_points> dif;
+  double wdiff, cstartmol, cendmol, cintmol;
+  double fpro, fto, xmaxwid, cxmaxwid, vel, cxminpear, xms, martenste;
+
+  // Outputs of the pearlite model: paraequilibrium and local-equilibrium
+  // corners (mole fractions), the two rates (cm/s) and the spacings (cm).
+  double px1gc, px2gc, px1cg, px2cg, px1ga, px2ga, px1ag, px2ag, vel1;
+  double x1gc, x2gc, x1cg, x2cg, x1ga, x2ga, x1ag, x2ag, vel2, sc, s;
+
+  // Nucleation: barriers (J), inclusion counts and surface (1/m^3, 1/m),
+  // boundary sites (1/m^2), exponents, critical nucleus and incubation,
+  // plate-tip velocity (m/s) and the remaining austenite's carbon for it.
+  double aebhomog, aebgb, aebinc, noinc1vol, rincsites1vol, totincarea1vol, gbsites1area;
+  double etgb, etinc, rcrit, volcrit, volfefer, ncritvol, onarea, difrateatint, timenucinc,
+      adjust, vmax, cmolres;
+
+  // Analytic comparison: boundary extended fraction, inclusion exponent and
+  // the trapezoid sum.
+  double valphaext, newval, sum;
+
+  // Per-step arrays, element i2 written in step i2: growth constants, mean
+  // diffusivity (m^2/s), driving forces (J/mol, J/m^3), growth rates (m/s),
+  // nucleation rates handed to the bookkeeping and the model's own rates.
+  StepArray para1, para3, diffusy, gmax, gmaxinc, gmax1vol, grwid, grpearl;
+  StepArray via, viwid, vipearl, viinca, viincwid, viincpearl;
+  StepArray riagbss, rivincss, riapearlgbss, rivpearlincss;
+  StepArray widiareass, widivolss, widinciareass, widincivolss;
+
+  // The pearlite model's records and the simultaneous-transformation
+  // bookkeeping, each kept for the run.
+  pearlite::PearlState pearlst;
+  SimTrans sim;
+};
+
+// The kinetics program, reading its answers from `in`. Returns at the
+// normal end; a bad cooling mode or an answer the model cannot run with
+// stops the program with a non-zero status.
+void vornak(Variant variant, plat::Input& in);
+
+// Temperature (degC) at the end of a step of length dtime (s) of natural
+// weld cooling from highstep towards the interpass temperature tempintp:
+// the exact solution of dT/dt = -(c1/heatin)(T - tempintp)^c2 over the step.
+double flowstep(double highstep, double dtime, double heatin, double c1, double c2,
+                double tempintp);
+
+// Linear interpolation in a report table: result = the ordinate at x on the
+// first interval of consecutive rows whose abscissas bracket x (both ends
+// included) and differ; left as it was when no interval brackets x.
+void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x, double& result);
+
+// The step's interface compositions, mean diffusivity, growth constants,
+// driving forces, displacive-start tests, Widmanstätten and pearlite carbon
+// limits and the martensite-start test of the remaining austenite, at the
+// step temperature. Sets mtick; returns true when the remaining austenite is
+// below its martensite start, when the step transforms no further.
+bool interface_and_driving_forces(RunState& st);
+
+// The step's nucleation rates at boundaries and inclusions and the rate and
+// growth arrays that the bookkeeping takes, at element i2.
+void nucleation_rates(RunState& st);
+
+// Analytic comparison, selector ith 1 to 6 (any other value: nothing): the
+// chosen reaction alone with step 1's rate and growth constants, the others
+// set to 0, and the austenite's carbon back to the steel's.
+void analytic_reset(RunState& st);
+
+// The closed-form fraction of the chosen reaction at the end of the step,
+// into theory.
+void analytic_theory(RunState& st);
+
+// Covered fraction of a boundary plane at the reduced distance x from the
+// boundary: allotriomorphs thickening parabolically (funcparab: rate i per
+// m^2 and s, aspect ratio eta, constant alpha, diffusivity d in m^2/s),
+// plates lengthening linearly (funcplate) and pearlite discs growing
+// linearly (funclindisc), g in m/s, all at time t (s).
+double funcparab(double x, double i, double eta, double alpha, double d, double t);
+double funcplate(double x, double eta, double i, double g, double t);
+double funclindisc(double x, double eta, double i, double g, double t);
+
+// The outputs: GBINCSIM.DAT's header and rows, the seven-value record of
+// zelk1.tmp and the screen, its end record, outvornak.dat, and the screen's
+// banner, heads and closing.
+void write_gbincsim_header(plat::Output& out);
+void write_gbincsim_row(plat::Output& out, const RunState& st);
+plat::Record history_record(const RunState& st);
+plat::Record history_end_record();
+void write_outvornak(const RunState& st);
+void write_banner(plat::Output& out, double aver);
+void write_heads(plat::Output& out);
+void write_closing(plat::Output& out);
+
+}  // namespace kinetics

@@ -1,0 +1,10 @@
+// vornak2: the kinetics program without the history file zelk1.tmp.
+#include "kinetics/vornak.hpp"
+#include "platform/textio.hpp"
+
+int main() {
+  plat::set_program_name("vornak2");
+  plat::Input in;
+  kinetics::vornak(kinetics::Variant::vornak2, in);
+  return 0;
+}

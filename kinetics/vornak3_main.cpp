@@ -1,0 +1,10 @@
+// vornak3: the kinetics program with its history file zelk1.tmp.
+#include "kinetics/vornak.hpp"
+#include "platform/textio.hpp"
+
+int main() {
+  plat::set_program_name("vornak3");
+  plat::Input in;
+  kinetics::vornak(kinetics::Variant::vornak3, in);
+  return 0;
+}

@@ -1,0 +1,102 @@
+// Outputs of the kinetics program: the per-step table GBINCSIM.DAT, the
+// history record of zelk1.tmp and the screen, the ferrite-stage result
+// outvornak.dat and the screen's banner, heads and closing line.
+#include <string>
+
+#include "kinetics/vornak.hpp"
+
+namespace kinetics {
+
+namespace {
+
+const std::string hyphens(61, '-');
+
+}  // namespace
+
+void write_gbincsim_header(plat::Output& out) {
+  static const char* const labels[] = {
+      "Time",        "Trantemp",      "Percentrans", "Vareal",     "Vwidreal",    "Vpearlreal",
+      "Varealinc",   "Vwidrealinc",   "Vpearlrealinc", "Vtotareal", "Vtotwidreal", "Vtotpearlreal",
+      "Vtotferrite", "Vmartretaus",   "Cinf",        "Theory"};
+  plat::Record r;
+  bool first = true;
+  for (const char* label : labels) {
+    if (!first) r.x(1);
+    r.a(label);
+    first = false;
+  }
+  out.put(r);
+}
+
+void write_gbincsim_row(plat::Output& out, const RunState& st) {
+  const double values[] = {st.time,        st.trantemp,      st.percentrans, st.vareal,
+                           st.vwidreal,    st.vpearlreal,    st.varealinc,   st.vwidrealinc,
+                           st.vpearlrealinc, st.vtotareal,   st.vtotwidreal, st.vtotpearlreal,
+                           st.vtotferrite, st.vmartretaus,   st.carb,        st.theory};
+  plat::Record r;
+  bool first = true;
+  for (double v : values) {
+    if (!first) r.x(1);
+    r.e(v, 11, 5);
+    first = false;
+  }
+  out.put(r);
+}
+
+namespace {
+
+// (F13.2,1X,F7.2,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4)
+plat::Record history(double time, double temp, double valloy, double vwid, double vpearl,
+                     double vtotal, double carb) {
+  return plat::Record()
+      .f(time, 13, 2).x(1).f(temp, 7, 2)
+      .x(1).f(valloy, 7, 4).x(1).f(vwid, 7, 4).x(1).f(vpearl, 7, 4)
+      .x(1).f(vtotal, 7, 4).x(1).f(carb, 7, 4);
+}
+
+}  // namespace
+
+plat::Record history_record(const RunState& st) {
+  return history(st.time, st.trantemp, st.vtotareal, st.vtotwidreal, st.vtotpearlreal,
+                 st.vtotferrite, st.carb);
+}
+
+plat::Record history_end_record() {
+  return history(-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void write_outvornak(const RunState& st) {
+  double fvferr = st.vtotareal + st.vtotwidreal;
+  double fvpearl = st.vtotpearlreal;
+  double fvaus = 1.0 - fvferr - fvpearl;
+  plat::Output out;
+  out.open("outvornak.dat");
+  out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
+  out.put(plat::List().d(st.trantemp).d(st.carb));
+  out.put(plat::List().a("Microstructure before bainite formation"));
+  out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
+  out.put(plat::List().a(" temperature /C and carbon content of aust.)"));
+  out.close();
+}
+
+void write_banner(plat::Output& out, double aver) {
+  out.empty_lines(5);
+  out.line(hyphens);
+  out.put(plat::Record().slash().slash().x(7).a("Predicted Simultaneous Transformation Kinetics")
+              .f(aver, 4, 1));
+  out.put(plat::Record().slash().x(14).a("N. W. Tarquell and Q. R. T. L. Velmarsh"));
+  out.put(plat::Record().slash().x(17).a("University of Tellmark").slash().slash());
+  out.line(hyphens);
+}
+
+void write_heads(plat::Output& out) {
+  out.put(plat::Record()
+              .x(9).a("TIME").x(2).a("TEMPER").x(2).a("ALLIDI").x(2).a("WIDMAN")
+              .x(2).a("PEARLI").x(2).a("TOTAL").x(3).a("CARBON"));
+}
+
+void write_closing(plat::Output& out) {
+  out.put(plat::Record().a(hyphens).slash().slash().slash().slash());
+}
+
+}  // namespace kinetics
