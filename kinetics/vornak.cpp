@@ -13,6 +13,15 @@ namespace kinetics {
 
 static_assert(max_steps <= max_cohorts, "every step books one cohort");
 
+namespace {
+
+// Raises x to the floor of the fractions, 1e-100; a NaN stays.
+void floor_tiny(double& x) {
+  if (x < 1e-100) x = 1e-100;
+}
+
+}  // namespace
+
 double flowstep(double highstep, double dtime, double heatin, double c1, double c2,
                 double tempintp) {
   double a = 1.0 - c2;
@@ -33,28 +42,14 @@ void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x
   }
 }
 
-namespace {
-
-// Asks one answer on the screen and reads it: the first value found, the
-// rest of its line dropped; a null value leaves the variable as it was.
-template <class T>
-void ask(plat::Input& in, const char* prompt, T& x) {
-  plat::screen().put(plat::List().a(prompt));
-  in.get({plat::v(x)});
+void step_length(RunState& st) {
+  if (st.i2 == 1) st.dtime = st.timestepinitial;
+  if (st.iflagpearlsoon == 1) st.dtime = st.dtime / 25.0;
+  st.dtime = st.dtime * 1.04;
+  st.pretime = st.time;
+  st.time = st.time + st.dtime;
 }
 
-// A temperature for a message line, in degC with two decimals.
-std::string degrees(double t) {
-  std::string s = plat::edit_f(t, 12, 2);
-  return s.substr(s.find_first_not_of(' ')) + " degC";
-}
-
-// Raises x to the floor of the fractions, 1e-100; a NaN stays.
-void floor_tiny(double& x) {
-  if (x < 1e-100) x = 1e-100;
-}
-
-// The step temperature from the cooling law (degC) and in K.
 void step_temperature(RunState& st) {
   switch (st.iheat) {
     case 1:
@@ -74,8 +69,6 @@ void step_temperature(RunState& st) {
   st.abstemp = st.trantemp + 273.0;
 }
 
-// The finish tests; in a step that does not finish, the carbon of the
-// remaining austenite by mass balance and the analytic comparison's theory.
 void finish_tests(RunState& st) {
   if (st.mtick == 1.0) {
     st.vmartretaus = st.vtotferrite;
@@ -117,6 +110,22 @@ void floor_step(RunState& st) {
   floor_tiny(st.vipearl[i2]);
   floor_tiny(st.grwid[i2]);
   floor_tiny(st.grpearl[i2]);
+}
+
+namespace {
+
+// Asks one answer on the screen and reads it: the first value found, the
+// rest of its line dropped; a null value leaves the variable as it was.
+template <class T>
+void ask(plat::Input& in, const char* prompt, T& x) {
+  plat::screen().put(plat::List().a(prompt));
+  in.get({plat::v(x)});
+}
+
+// A temperature for a message line, in degC with two decimals.
+std::string degrees(double t) {
+  std::string s = plat::edit_f(t, 12, 2);
+  return s.substr(s.find_first_not_of(' ')) + " degC";
 }
 
 // The bookkeeping of the step and the totals of the three phases.
@@ -256,11 +265,7 @@ void vornak(Variant variant, plat::Input& in) {
   }
 
   for (st.i2 = 1; st.i2 <= steps; ++st.i2) {
-    if (st.i2 == 1) st.dtime = st.timestepinitial;
-    if (st.iflagpearlsoon == 1) st.dtime = st.dtime / 25.0;
-    st.dtime = st.dtime * 1.04;
-    st.pretime = st.time;
-    st.time = st.time + st.dtime;
+    step_length(st);
     step_temperature(st);
 
     if (!interface_and_driving_forces(st)) {

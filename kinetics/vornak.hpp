@@ -152,6 +152,27 @@ double flowstep(double highstep, double dtime, double heatin, double c1, double 
 // included) and differ; left as it was when no interval brackets x.
 void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x, double& result);
 
+// Length of step i2 (s), 4 % longer than the step before, and 25 times
+// shorter while the pearlite counter stands at 1; its start and end time.
+void step_length(RunState& st);
+
+// The step temperature (degC, and K in abstemp) by the cooling mode: the mean
+// of the temperatures at the start and the end of the step in natural and
+// linear cooling, the hold temperature in an isothermal hold.
+void step_temperature(RunState& st);
+
+// The finish tests of the step (the martensite start, a transformed fraction
+// of 0.998, 0.998 of the lever-rule fraction without pearlite); in a step
+// that does not finish, the carbon of the remaining austenite by mass
+// balance and the analytic comparison's theory.
+void finish_tests(RunState& st);
+
+// Raises the step's ferrite fractions, their totals and its growth constants,
+// diffusivity, boundary rates and growth rates to at least 1e-100, the
+// floor below which the model takes nothing to have formed; the pearlite
+// fractions and a value that is not a number are left as they are.
+void floor_step(RunState& st);
+
 // The step's interface compositions, mean diffusivity, growth constants,
 // driving forces, displacive-start tests, Widmanstätten and pearlite carbon
 // limits and the martensite-start test of the remaining austenite, at the
