@@ -1,0 +1,177 @@
+// Runs of the kinetics programs in scratch working directories: an answer
+// file written line by line, the program run on it, its files and streams
+// read back, and the rows of GBINCSIM.DAT and zelk1.tmp taken apart.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace vornak_test {
+
+// The answers of a run: the seven contents (wt%), lines 8 to 20, and the
+// cooling mode's answers. Defaults: the values the preparation program
+// writes, with a grain size of 100 µm.
+struct Answers {
+  std::vector<std::string> composition{"0.07", "0.3", "1.2", "0", "0", "0", "0"};
+  std::string timestep = "0.1";
+  std::string steps = "500";
+  std::string sigma = "0.033";
+  std::string activation = "200.0";
+  std::string shapegb = "0.333";
+  std::string grain = "100e-6";
+  std::string frac = "1.0e-8";
+  std::string shapeinc = "0.45";
+  std::string diamean = "1.0e-6";
+  std::string vincfrac = "0.0";
+  std::string actfracinc = "0.0";
+  std::string ith = "0";
+  std::string iheat = "1";
+  std::vector<std::string> mode{"1000", "200"};  // heat input kJ/m, interpass degC
+
+  std::string text() const {
+    std::string s;
+    for (const std::string& c : composition) s += c + "\n";
+    for (const std::string* a : {&timestep, &steps, &sigma, &activation, &shapegb, &grain, &frac,
+                                 &shapeinc, &diamean, &vincfrac, &actfracinc, &ith, &iheat}) {
+      s += *a + "\n";
+    }
+    for (const std::string& m : mode) s += m + "\n";
+    return s;
+  }
+};
+
+// The C-Mn weld metal of the tests: 0.07 C, 0.3 Si, 1.2 Mn (wt%).
+inline Answers weld_natural() { return Answers(); }
+inline Answers weld_linear(const std::string& rate) {
+  Answers a;
+  a.iheat = "2";
+  a.mode = {rate};
+  return a;
+}
+inline Answers weld_isothermal(const std::string& temperature) {
+  Answers a;
+  a.iheat = "3";
+  a.mode = {temperature};
+  return a;
+}
+
+// What a run left: its exit status and its two streams.
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> v;
+  std::istringstream s(text);
+  std::string line;
+  while (std::getline(s, line)) v.push_back(line);
+  return v;
+}
+
+// A working directory of its own for one run.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name)
+      : root_(std::filesystem::path(testing::TempDir()) /
+              ("vornak_" + name + "_" + std::to_string(getpid()))),
+        work_(root_ / "work") {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(work_);
+  }
+  ~Scratch() { std::filesystem::remove_all(root_); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  bool exists(const char* file) const { return std::filesystem::exists(work_ / file); }
+  std::string read(const char* file) const { return slurp(work_ / file); }
+  std::vector<std::string> lines(const char* file) const { return lines_of(read(file)); }
+  void write(const char* file, const std::string& text) const {
+    std::ofstream f(work_ / file, std::ios::binary);
+    f << text;
+  }
+
+  // Runs the program with the answers as its standard input.
+  RunResult run(const char* exe, const std::string& answers) const {
+    write("answers", answers);
+    std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < answers > '" +
+                      (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
+    int rc = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(root_ / "stdout");
+    r.err = slurp(root_ / "stderr");
+    return r;
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path work_;
+};
+
+// A number written by Ew.d or Fw.d; an E field with a three-digit exponent
+// carries no letter (0.80217-304).
+inline double field_value(std::string f) {
+  static const std::regex three(R"(([0-9])([+-][0-9]{3})$)");
+  f = std::regex_replace(f, three, "$1E$2");
+  return std::stod(f);
+}
+
+// GBINCSIM.DAT's columns, 0-based.
+namespace col {
+enum : int {
+  time, trantemp, percentrans, vareal, vwidreal, vpearlreal, varealinc, vwidrealinc,
+  vpearlrealinc, vtotareal, vtotwidreal, vtotpearlreal, vtotferrite, vmartretaus, cinf, theory
+};
+}  // namespace col
+
+// The rows of GBINCSIM.DAT (header left out), 16 values each.
+inline std::vector<std::array<double, 16>> gbincsim_rows(const Scratch& d) {
+  std::vector<std::array<double, 16>> rows;
+  std::vector<std::string> lines = d.lines("GBINCSIM.DAT");
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    std::array<double, 16> r{};
+    for (int c = 0; c < 16; ++c) r[c] = field_value(lines[k].substr(12 * c, 11));
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The rows of the screen table: the lines between the heads and the closing
+// hyphens, messages included.
+inline std::vector<std::string> screen_table(const std::string& out) {
+  std::vector<std::string> all = lines_of(out);
+  std::vector<std::string> t;
+  bool in = false;
+  for (const std::string& l : all) {
+    if (l.rfind("         TIME  TEMPER", 0) == 0) {
+      in = true;
+      continue;
+    }
+    if (in && l == std::string(61, '-')) break;
+    if (in) t.push_back(l);
+  }
+  return t;
+}
+
+}  // namespace vornak_test
