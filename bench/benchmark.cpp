@@ -5,15 +5,23 @@
 // A case is a function returning a Measure; add it to `cases` below. A case
 // that has a reference order (the bookkeeping's plain plane sums) times that
 // too and reports the speed-up and whether both gave the same bits.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kinetics/simtrans.hpp"
 #include "kinetics/simtrans_replay.hpp"
+#include "kinetics/vornak.hpp"
+#include "platform/textio.hpp"
 
 namespace {
 
@@ -23,6 +31,7 @@ struct Measure {
   double plain_seconds = 0.0;  // the same in the reference order; 0 when there is none
   bool identical = true;       // the reference order gave the same bits
   double target = 0.0;         // speed-up aimed at; 0 when there is none
+  double time_target = 0.0;    // seconds a run should stay under; 0 when there is none
 };
 
 struct Case {
@@ -129,13 +138,112 @@ Measure simtrans_dense_500() {
 }
 
 // ---------------------------------------------------------------------------
-// The cases. The kinetics program's runs join here as further cases.
+// Kinetics program runs
+
+// Everything one run of the kinetics program wrote.
+struct RunOutputs {
+  std::string screen, gbincsim, zelk1, outvornak;
+  bool operator==(const RunOutputs&) const = default;
+};
+
+std::string file_text(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// One run of vornak3 on the answers in the working directory dir, with its
+// screen caught in a file and an empty standard input, so that no pause
+// waits; returns its wall time. The bookkeeping sums in the given order.
+double vornak_run(const std::filesystem::path& dir, kinetics::SimOrder order, RunOutputs& out) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  std::fflush(stdout);
+  const int saved_out = dup(STDOUT_FILENO);
+  const int saved_in = dup(STDIN_FILENO);
+  const int screen = open("screen", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(screen, STDOUT_FILENO);
+  close(screen);
+  const int none = open("/dev/null", O_RDONLY);
+  dup2(none, STDIN_FILENO);
+  close(none);
+  std::FILE* answers = std::fopen("answers", "r");
+  const auto start = std::chrono::steady_clock::now();
+  {
+    plat::Input in(answers, "standard input", false);
+    kinetics::vornak(kinetics::Variant::vornak3, in, order);
+  }
+  plat::screen().flush();
+  std::fflush(stdout);
+  const double t = seconds_since(start);
+  std::fclose(answers);
+  dup2(saved_out, STDOUT_FILENO);
+  dup2(saved_in, STDIN_FILENO);
+  close(saved_out);
+  close(saved_in);
+  out.screen = file_text("screen");
+  out.gbincsim = file_text("GBINCSIM.DAT");
+  out.zelk1 = file_text("zelk1.tmp");
+  out.outvornak = file_text("outvornak.dat");
+  std::filesystem::current_path(home);
+  return t;
+}
+
+// Runs the answers in a scratch directory of their own, in the fast and the
+// plain order of the bookkeeping, and compares everything they wrote.
+Measure vornak_both_orders(const char* name, const std::string& answers, double time_target) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("benchmark_" + std::string(name) + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir / "answers", std::ios::binary);
+    f << answers;
+  }
+  Measure m;
+  RunOutputs fast;
+  RunOutputs plain;
+  m.seconds = best_of(5, [&] { return vornak_run(dir, kinetics::SimOrder::fast, fast); });
+  m.plain_seconds = best_of(1, [&] { return vornak_run(dir, kinetics::SimOrder::plain, plain); });
+  m.identical = fast == plain;
+  m.time_target = time_target;
+  // one GBINCSIM.DAT row a step after the header
+  for (char c : fast.gbincsim) m.steps += c == '\n';
+  m.steps -= 1;
+  std::filesystem::remove_all(dir);
+  return m;
+}
+
+// The answers of a C-Mn weld metal (0.07 C, 0.3 Si, 1.2 Mn wt%) as the
+// preparation program writes them, with a grain size of 100 um, up to the
+// cooling mode; then the mode's answers.
+std::string weld_answers(const char* steps, const char* mode) {
+  return std::string("0.07\n0.3\n1.2\n0\n0\n0\n0\n") + "0.1\n" + steps +
+         "\n0.033\n200.0\n0.333\n100e-6\n1.0e-8\n0.45\n1.0e-6\n0.0\n0.0\n0\n" + mode;
+}
+
+// Natural cooling of a weld: 1000 kJ/m, interpass 200 degC.
+Measure vornak_weld() { return vornak_both_orders("weld", weld_answers("500", "1\n1000\n200\n"), 0.05); }
+
+// Linear cooling at 0.1 degC/s (6 degC/min) until transformed.
+Measure vornak_linear() { return vornak_both_orders("linear", weld_answers("500", "2\n6\n"), 0.0); }
+
+// An isothermal hold at 740 degC through all 500 steps.
+Measure vornak_hold() { return vornak_both_orders("hold", weld_answers("500", "3\n740\n"), 0.2); }
+
+// ---------------------------------------------------------------------------
+// The cases.
 
 const Case cases[] = {
     {"simtrans-mixed-500", "bookkeeping replay of a 500-step cooling run, fast and plain order",
      simtrans_mixed_500},
     {"simtrans-dense-500", "bookkeeping replay, 500 equal steps reaching nearly every plane",
      simtrans_dense_500},
+    {"vornak-weld", "kinetics program, natural cooling of a C-Mn weld, fast and plain order",
+     vornak_weld},
+    {"vornak-linear", "kinetics program, the weld metal cooled at 0.1 degC/s", vornak_linear},
+    {"vornak-hold-500", "kinetics program, the weld metal held 500 steps at 740 degC", vornak_hold},
 };
 
 void report(const Case& c, const Measure& m) {
@@ -155,6 +263,11 @@ void report(const Case& c, const Measure& m) {
       line += buf;
     }
     line += m.identical ? "  identical" : "  RESULTS DIFFER";
+  }
+  if (m.time_target > 0.0) {
+    std::snprintf(buf, sizeof buf, "  (run target %.0f ms %s)", m.time_target * 1e3,
+                  m.seconds < m.time_target ? "met" : "NOT MET");
+    line += buf;
   }
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);

@@ -152,7 +152,7 @@ struct Files {
 
 }  // namespace
 
-void vornak(Variant variant, plat::Input& in) {
+void vornak(Variant variant, plat::Input& in, SimOrder order) {
   const bool history = variant == Variant::vornak3;
   Files files;
   files.gbincsim.open("GBINCSIM.DAT");
@@ -161,6 +161,7 @@ void vornak(Variant variant, plat::Input& in) {
 
   auto state = std::make_unique<RunState>();
   RunState& st = *state;
+  st.sim.order = order;
   st.aver = 2.0;
   st.pi = 3.141592654;
   st.gasc = 8.31435;
