@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "console_capture.hpp"
+#include "kinetics/diffusivity.hpp"
 #include "kinetics/vornak.hpp"
+#include "thermo/omega.hpp"
+#include "thermo/report.hpp"
 
 namespace {
 
@@ -480,6 +483,97 @@ TEST(AnalyticTheory, BoundaryCasesIntegrateOverThePlanes) {
   st->via[1] = 0.0;
   kinetics::analytic_theory(*st);
   EXPECT_EQ(st->theory, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The interface stretch for the C-Mn weld metal (0.07 C, 0.3 Si, 1.2 Mn) with
+// the tables of its thermodynamic report.
+class Interface : public testing::Test {
+ protected:
+  void SetUp() override {
+    constants(*st);
+    st->c = thermo::Composition{0.07, 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
+    st->newec = st->c;
+    run_unattended([&] {
+      thermo::torv46(st->newec, st->ws, st->bs, st->ms, st->t10, st->t20, st->w, st->stctemp,
+                     st->stxeq, st->stxeq2);
+    });
+    st->cbar = 0.07 / 100.0;
+  }
+  void step(int i2, double trantemp) {
+    st->i2 = i2;
+    st->trantemp = trantemp;
+    st->abstemp = trantemp + 273.0;
+    run_unattended([&] { kinetics::interface_and_driving_forces(*st); });
+  }
+  // The diffusivity (m^2/s) at grid point k as computed before any repair.
+  double raw(int k) const {
+    double cint = (st->cxyy - st->cinf) / 50.0;
+    thermo::Composition bc{100.0 * (st->cxyy - cint * (k - 1)), 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double w = 0.0, xbar = 0.0, t10 = 0.0, t20 = 0.0;
+    thermo::omega(bc, w, xbar, t10, t20, 0);
+    double d = 0.0;
+    kinetics::diffus(d, bc[thermo::C], st->abstemp, w);
+    return d * 1e-4;
+  }
+  std::unique_ptr<RunState> st = fresh_state();
+};
+
+TEST_F(Interface, StepOneStartsFromTheSteelsCarbon) {
+  step(1, 700.0);
+  EXPECT_EQ(st->cinf, st->cbar);
+  EXPECT_GT(st->cxyy, st->cbar);
+  EXPECT_EQ(st->peqvolfracferr, (st->cxyy - st->cbar) / (st->cxyy - st->cxyx));
+  // no repair at 700 degC: the mean of the first 50 points
+  double sum = 0.0;
+  for (int k = 1; k <= 50; ++k) {
+    EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
+    sum += st->dif[k - 1];
+  }
+  EXPECT_NEAR(st->diffusy[1], sum / 50.0, 1e-12 * sum / 50.0);
+  EXPECT_EQ(st->para3[1], std::sqrt(2.0 * (st->cinf - st->cxyy) / (st->cxyx - st->cinf)));
+  EXPECT_GT(st->para1[1], 0.0);
+  EXPECT_LT(st->gmax[1], 0.0);
+  EXPECT_LE(st->fto, 0.0);
+  EXPECT_EQ(st->mtick, 0.0);
+}
+
+// At 200 degC the grid's high-carbon end lies where the quasi-chemical
+// diffusivity is negative, the interface point included: the points up to
+// the first five take the first non-negative value of the grid, and the
+// later ones the value five points back.
+TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
+  step(1, 200.0);
+  ASSERT_LT(raw(1), 0.0);
+  int first = 1;
+  while (raw(first) < 0.0) ++first;
+  ASSERT_GT(first, 5);
+  ASSERT_LE(first, 51);
+  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k - 1], raw(first)) << k;
+  for (int k = 1; k <= 51; ++k) EXPECT_GE(st->dif[k - 1], 0.0) << k;
+  EXPECT_GT(st->diffusy[1], 0.0);
+}
+
+TEST_F(Interface, CarbonOutsideTheGrowthRangeGrowsNothing) {
+  step(1, 700.0);
+  // the austenite at the interface carbon: an empty grid, the one diffusivity
+  const double cxyy = st->cxyy;
+  st->cinf = cxyy;
+  step(2, 700.0);
+  EXPECT_EQ(st->cxyy, cxyy);
+  EXPECT_EQ(st->para1[2], 0.0);
+  EXPECT_EQ(st->para3[2], 0.0);
+  EXPECT_EQ(st->diffusy[2], st->dif[0]);
+  EXPECT_GT(st->diffusy[2], 0.0);
+  // the austenite below the ferrite's carbon
+  st->cinf = st->cxyx / 2.0;
+  step(3, 700.0);
+  EXPECT_EQ(st->para1[3], 0.0);
+  EXPECT_EQ(st->para3[3], 0.0);
+  EXPECT_FALSE(std::isnan(st->diffusy[3]));
 }
 
 }  // namespace
