@@ -448,8 +448,8 @@ bool qev_sim_trans(SimTrans& st, int i2, [[maybe_unused]] double time, double pr
   }
 
   // 8. Boundary-nucleated volumes: the real areas integrated over y by the
-  // trapezoidal rule, allotriomorphs and pearlite on both sides of the
-  // boundary (weight 2), plates on one (weight 1).
+  // trapezoidal rule, with the volume weights 2 for allotriomorphs and
+  // pearlite and 1 for plates.
   const double prevaext = st.vaext;
   const double prevwidext = st.vwidext;
   const double prevpearlext = st.vpearlext;
