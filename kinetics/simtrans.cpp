@@ -153,7 +153,8 @@ void plane_sums_plain(SimTrans& st, int n, bool first, double maxhgt, const Step
         }
         if (st.qwid[m] >= yi) {
           if (st.preqwid[m] < yi || isnew) {
-            doexwid = doexwid + gb_whole_wid(st.nopartgbwid[m], k.arwid, st.qwid[m], st.extthick[m]);
+            doexwid = doexwid +
+                      gb_whole_wid(st.nopartgbwid[m], k.arwid, st.qwid[m], st.extthick[m]);
           } else {
             doexwid = doexwid + gb_growth_wid(st.nopartgbwid[m], k.arwid, k.grwid, s, k.dtime);
           }
@@ -364,7 +365,9 @@ bool qev_sim_trans(SimTrans& st, int i2, [[maybe_unused]] double time, double pr
   if (first) {
     st.v = 1.0;
     for (int i = 1; i <= inosma; ++i) st.y[i] = (i - 1) * dysma;
-    for (int i = inosma + 1; i <= inosma + inomed; ++i) st.y[i] = st.y[inosma] + (i - inosma) * dymed;
+    for (int i = inosma + 1; i <= inosma + inomed; ++i) {
+      st.y[i] = st.y[inosma] + (i - inosma) * dymed;
+    }
     for (int i = inosma + inomed + 1; i <= iyplane; ++i) {
       st.y[i] = st.y[inosma + inomed] + (i - (inosma + inomed)) * dylar;
     }
@@ -448,8 +451,8 @@ bool qev_sim_trans(SimTrans& st, int i2, [[maybe_unused]] double time, double pr
   }
 
   // 8. Boundary-nucleated volumes: the real areas integrated over y by the
-  // trapezoidal rule, allotriomorphs and pearlite on both sides of the
-  // boundary (weight 2), plates on one (weight 1).
+  // trapezoidal rule, with the volume weights 2 for allotriomorphs and
+  // pearlite and 1 for plates.
   const double prevaext = st.vaext;
   const double prevwidext = st.vwidext;
   const double prevpearlext = st.vpearlext;

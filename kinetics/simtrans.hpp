@@ -32,11 +32,17 @@ inline constexpr int max_cohorts = 4001;
 
 // Order of the plane sums: `fast` takes each cohort's constant terms over
 // ranges of planes; `plain` sums cohort by cohort on every plane in turn.
-// Both give the same results bit for bit; `plain` is the reference.
+// Both give the same results bit for bit; `plain` is the reference. A build
+// with KINETICS_PLAIN_BOOKKEEPING takes the plain order unless told otherwise.
 enum class SimOrder { fast, plain };
+#ifdef KINETICS_PLAIN_BOOKKEEPING
+inline constexpr SimOrder default_sim_order = SimOrder::plain;
+#else
+inline constexpr SimOrder default_sim_order = SimOrder::fast;
+#endif
 
 // Working tables of the fast order; nothing in them carries from one call to
-// the next.
+// the next (the cut marks are left cleared).
 struct SimTransWork {
   // a run of planes (lo, hi] on which one cohort adds the same term
   struct Range {
@@ -95,7 +101,7 @@ struct SimTrans {
   double vwidext = 0.0;
   double vpearlext = 0.0;
 
-  SimOrder order = SimOrder::fast;
+  SimOrder order = default_sim_order;
   SimTransWork work{};
 };
 
@@ -108,7 +114,8 @@ struct SimTrans {
 // m² of boundary and s), total volume `voltot` (for `percentrans` only) and
 // boundary area per unit volume `obound` (1/m). The six real fractions go in
 // as the previous call returned them and come back grown; `vtotferrite` is
-// their total and `percentrans` the same in percent.
+// their total and `percentrans` the same in percent. `time`, the end of the
+// step, is not used.
 //
 // A cohort height beyond the last plane writes "YEND TOO SMALL - ERROR !" and
 // pauses; the step is completed. A step beyond the cohort tables (i2 outside

@@ -52,12 +52,13 @@ struct SimTransResult {
 // False when the bookkeeping refused the call.
 [[nodiscard]] bool replay_call(SimTrans& st, const SimTransCall& c, SimTransResult& r);
 
-// A synthetic run of `steps` steps (at most max_cohorts): steps growing by
-// 4 % from 1e-4 s with two shortened steps, a falling temperature under
-// which allotriomorphic ferrite nucleates from the start, Widmanstätten
-// ferrite from a fifth of the run and pearlite from its middle, at
-// boundaries and inclusions, with a few steps of no nucleation at all. The
-// near-boundary planes fill up; no height passes the last plane.
+// A synthetic run of `steps` steps (at most max_cohorts) that lasts 1500 s:
+// each step 4 % longer than the one before, two of them 25 times shorter (as
+// when pearlite is about to start), growth slowing as the steel cools.
+// Allotriomorphic ferrite nucleates from the start, Widmanstätten ferrite
+// from a fifth of the run and pearlite from its middle, each at boundaries
+// and at inclusions; every 37th step nucleates nothing. The planes next to
+// the boundary fill up; no height passes the last plane.
 std::vector<SimTransCall> mixed_sequence(int steps);
 
 }  // namespace kinetics

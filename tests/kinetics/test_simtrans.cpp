@@ -73,8 +73,8 @@ class Bookkeeping : public testing::TestWithParam<SimOrder> {
  protected:
   Bookkeeping() : st(std::make_unique<SimTrans>()) { st->order = GetParam(); }
 
-  // A call as the Part's edge cases make it: the fractions passed back as
-  // returned, without the kinetics program's floor.
+  // One call, the fractions passed back to the next as they were returned,
+  // without the kinetics program's floor.
   bool call(const SimTransCall& c) {
     return kinetics::qev_sim_trans(*st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3,
                                    c.diffusy, c.grwid, c.grpearl, c.ar, c.arwid, c.arpearl,
@@ -532,9 +532,9 @@ TEST(BookkeepingOrders, MixedRunHasAllThreePhases) {
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ASSERT_TRUE(booked);
-  for (double x : {r.vareal, r.vwidreal, r.vpearlreal, r.varealinc, r.vwidrealinc, r.vpearlrealinc}) {
-    EXPECT_GT(x, 1e-6);
-  }
+  const double fractions[] = {r.vareal,    r.vwidreal,    r.vpearlreal,
+                              r.varealinc, r.vwidrealinc, r.vpearlrealinc};
+  for (double x : fractions) EXPECT_GT(x, 1e-6);
   EXPECT_LT(r.vtotferrite, 1.0);
   int full = 0;
   for (int i = 1; i <= kinetics::iyplane; ++i) {
