@@ -49,7 +49,7 @@ double cg_formula(double x, double T, double w, double R);
 double dcg(double x, double T, double w, double R);
 
 // Rules of the parallel-tangent search: a start at or below `floor_below`
-// becomes `floor_value`; the search stops when the residual is at most
+// (or not a number) becomes `floor_value`; the search stops when the residual is at most
 // `tolerance` (J/mol) or after `max_passes` passes.
 struct NucleusRules {
   double floor_below;
@@ -57,8 +57,10 @@ struct NucleusRules {
   double tolerance;
   long max_passes;
 };
-// Bound of the nucleus search: far above the 6 million passes that carbon
-// near 0.001 wt% can need at 473 K before one pass meets the tolerance.
+// Bound of the nucleus search (passes). Carbon near the lowest contents
+// (0.0001 to 0.001 wt%) can need 6 to 8 million passes at 473 K before one
+// pass happens to meet the tolerance; at the bound the search stops after
+// an evaluation, so a1, x and the balance belong to the same pass.
 inline constexpr long gmaax_max_passes = 10'000'000;
 inline constexpr NucleusRules nucleus_rules{0.0, 1e-13, 0.01, gmaax_max_passes};
 
