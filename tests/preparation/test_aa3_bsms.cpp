@@ -155,6 +155,26 @@ TEST(Ae3BsMs, GridThatWouldLeaveItsTableStopsAtIt) {
   EXPECT_EQ(a.last_c[0], 300 + 39 - 273);
 }
 
+TEST(Ae3BsMs, FirstAe3TruncatingToZero) {
+  // A grid of two temperatures, 300 and 330 deg C, and a carbon mole fraction
+  // of 0.263 (7.125 wt%) put the first line's Ae3 between -1 and 1 deg C:
+  // the one refined scan runs 264 to 282 K.
+  Composition c = {7.125, 0, 0, 0, 0, 0, 0, 0};
+  double ae3;
+  int i1 = 573, i2 = 603, i3 = 30;
+  preparation::Ae3Work a{};
+  EXPECT_EQ(preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3, a), Ae3End::ok);
+  EXPECT_GT(a.estimate[0], -1.0);
+  EXPECT_LT(a.estimate[0], 1.0);
+  EXPECT_EQ(i1, 264);
+  EXPECT_EQ(i2, 282);
+  EXPECT_EQ(i3, 3);
+  EXPECT_EQ(a.visited[1], 7);
+  EXPECT_EQ(a.first_c[1], -9);
+  EXPECT_EQ(a.last_c[1], 9);
+  EXPECT_EQ(ae3, a.estimate[1]);
+}
+
 TEST(Ae3Window, TruncatedFirstEstimate) {
   struct Case {
     double first;
