@@ -8,6 +8,7 @@
 
 #include "preparation/aa3_bsms.hpp"
 #include "preparation/steel.hpp"
+#include "thermo/activity.hpp"
 
 namespace preparation {
 
@@ -185,7 +186,7 @@ int prepare(Build build) {
   st.jtl = 273;
   st.jth = 873;
   st.jt = 40;
-  st.w1 = 48570.0;
+  st.w1 = thermo::w1_ferrite;
 
   plat::Input compos("compos.dat");
   plat::Input temper("temper.dat");
