@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "preparation/steel.hpp"
+#include "thermo/activity.hpp"
 #include "thermo/report.hpp"
 
 namespace preparation {
@@ -13,8 +14,8 @@ namespace {
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in austenite.
-constexpr double h_austenite = 38575.0;
-constexpr double s_austenite = 13.48;
+constexpr double h = thermo::h_austenite;
+constexpr double s = thermo::s_austenite;
 
 // Largest magnitude of a temperature turned into whole kelvin: far beyond any
 // grid, and room left for the offsets added to it.
@@ -27,8 +28,9 @@ bool whole_kelvin(double v, int& i) {
   return true;
 }
 
-// Enthalpy and entropy terms of carbon in ferrite at T (K): one pair below
-// 1000 K, another from 1000 K up.
+// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
+// (K): one pair below 1000 K, another from 1000 K up (the kinetics program
+// keeps the lower pair at 1000 K itself).
 void ferrite_terms(double T, double& h1, double& s1) {
   if (T < 1000.0) {
     h1 = 111918.0;
@@ -91,7 +93,7 @@ void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl
     const double f = qev_steel_energy(T, t10, t20);
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
-    k.fto[n] = qev_steel_fto1(h_austenite, s_austenite, xbar, T, w, w1, h1, s1, f, aj, aj1, r_fto);
+    k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, r_fto);
     k.dctemp[n] = it - 273;
     ++n;
   }
@@ -184,9 +186,9 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
     k.dctemp[n] = it - 273;
     int count;
-    qev_steel_axto(h_austenite, s_austenite, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
+    qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
                    t0_evaluations, count, r_fto);
-    qev_steel_axto(h_austenite, s_austenite, h1, s1, k.cxto, T, w, w1, f, aj, aj1,
+    qev_steel_axto(h, s, h1, s1, k.cxto, T, w, w1, f, aj, aj1,
                    t0_stored_energy, t0_evaluations, count, r_fto);
     k.xxto[n] = k.bxto;
     k.yxto[n] = k.cxto;

@@ -8,6 +8,7 @@
 
 #include "preparation/aa3_bsms.hpp"
 #include "preparation/steel.hpp"
+#include "thermo/activity.hpp"
 
 namespace preparation {
 
@@ -58,10 +59,11 @@ double crossing_rate(const PrepareState& st, int k) {
   return (st.oldtemp - st.newtemp) / (st.newtime - st.oldtime);
 }
 
-const char* ae3_failure(Ae3End end) {
+std::string ae3_failure(Ae3End end) {
   switch (end) {
     case Ae3End::search_bound:
-      return "the search for the boundary carbon did not converge within 100000 steps";
+      return "the search for the boundary carbon did not converge within " +
+             std::to_string(ae3_max_steps) + " steps";
     case Ae3End::search_not_a_number:
       return "the search for the boundary carbon gave no number";
     case Ae3End::too_few_points:
@@ -77,8 +79,7 @@ const char* ae3_failure(Ae3End end) {
 // Ends the run when Ae3 is not a usable temperature.
 void check_ae3(const PrepareState& st, Ae3End end) {
   if (end != Ae3End::ok || !std::isfinite(st.ae3t)) {
-    plat::fatal(std::string("Ae3 of the steel of compos.dat cannot be determined: ") +
-                ae3_failure(end));
+    plat::fatal("Ae3 of the steel of compos.dat cannot be determined: " + ae3_failure(end));
   }
 }
 
@@ -185,7 +186,7 @@ int prepare(Build build) {
   st.jtl = 273;
   st.jth = 873;
   st.jt = 40;
-  st.w1 = 48570.0;
+  st.w1 = thermo::w1_ferrite;
 
   plat::Input compos("compos.dat");
   plat::Input temper("temper.dat");

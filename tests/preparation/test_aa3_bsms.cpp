@@ -155,6 +155,26 @@ TEST(Ae3BsMs, GridThatWouldLeaveItsTableStopsAtIt) {
   EXPECT_EQ(a.last_c[0], 300 + 39 - 273);
 }
 
+TEST(Ae3BsMs, FirstAe3TruncatingToZero) {
+  // A grid of two temperatures, 300 and 330 deg C, and a carbon mole fraction
+  // of 0.263 (7.125 wt%) put the first line's Ae3 between -1 and 1 deg C:
+  // the one refined scan runs 264 to 282 K.
+  Composition c = {7.125, 0, 0, 0, 0, 0, 0, 0};
+  double ae3;
+  int i1 = 573, i2 = 603, i3 = 30;
+  preparation::Ae3Work a{};
+  EXPECT_EQ(preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3, a), Ae3End::ok);
+  EXPECT_GT(a.estimate[0], -1.0);
+  EXPECT_LT(a.estimate[0], 1.0);
+  EXPECT_EQ(i1, 264);
+  EXPECT_EQ(i2, 282);
+  EXPECT_EQ(i3, 3);
+  EXPECT_EQ(a.visited[1], 7);
+  EXPECT_EQ(a.first_c[1], -9);
+  EXPECT_EQ(a.last_c[1], 9);
+  EXPECT_EQ(ae3, a.estimate[1]);
+}
+
 TEST(Ae3Window, TruncatedFirstEstimate) {
   struct Case {
     double first;
@@ -196,8 +216,9 @@ TEST(Ae3BsMs, UndeterminedTemperaturesSayHowTheyEnded) {
 
   // a carbon that is not a number: no first Bs, no second grid
   double bs = 0, ms = 0, a = 0, b = 0, a2 = 0, b2 = 0;
-  EXPECT_EQ(preparation::qev_steel_bsms(0, 0, 8054.0, w1, 273, 873, 40, bs, ms, NAN, b, a, b2, a2, r),
-            BsmsEnd::no_second_grid);
+  const BsmsEnd end =
+      preparation::qev_steel_bsms(0, 0, 8054.0, w1, 273, 873, 40, bs, ms, NAN, b, a, b2, a2, r);
+  EXPECT_EQ(end, BsmsEnd::no_second_grid);
   EXPECT_TRUE(std::isnan(bs));
   EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(a2) && std::isnan(b2));
   // 2.0C: the final Bs (about 1097 deg C) puts the window above every T0 row
@@ -214,7 +235,8 @@ TEST(Ae3BsMs, SecondGasConstantReachesOnlyTheNoPartitionTerms) {
   preparation::qev_steel_omega(c, w, xbar, t10, t20, 0);
   double bs1, ms1, bs2, ms2, l[4], m[4];
   preparation::BsmsWork work{};
-  preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs1, ms1, xbar, l[0], l[1], l[2], l[3], r);
+  preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs1, ms1, xbar, l[0], l[1], l[2], l[3],
+                              r);
   preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs2, ms2, xbar, m[0], m[1], m[2], m[3],
                               r, r, work);
   EXPECT_EQ(bs1, bs2);

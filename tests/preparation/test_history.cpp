@@ -89,8 +89,8 @@ TEST(CoolingHistory, OnePointPassesOneThreshold) {
   EXPECT_EQ(n.st.rateup, 2.0);          // (500 - 480)/10
   EXPECT_EQ(n.st.ratedo, 80.0 / 30.0);  // (480 - 400)/30
   // a point exactly at a threshold does not pass it
-  const Outcome e = rates(Rule::smooth, "h\n0 900\n10 750\n20 700\n30 550\n40 540\n50 430\n60 420\n",
-                          750, 550, 430);
+  const std::string at = "h\n0 900\n10 750\n20 700\n30 550\n40 540\n50 430\n60 420\n";
+  const Outcome e = rates(Rule::smooth, at, 750, 550, 430);
   EXPECT_EQ(e.st.subrate[0], 5.0);
   EXPECT_EQ(e.st.subrate[1], 1.0);
   EXPECT_EQ(e.st.subrate[2], 1.0);

@@ -211,9 +211,10 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
     s.write("hermes.dat", "earlier hermes\n");
     const Outcome r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
     EXPECT_EQ(r.status, 1);
-    const std::string want = compos == nullptr
-                                 ? "sarvik3: compos.dat: end of file at line 1 (the file is empty or missing)\n"
-                                 : "sarvik3: compos.dat: end of file at line 4\n";
+    const std::string want =
+        compos == nullptr
+            ? "sarvik3: compos.dat: end of file at line 1 (the file is empty or missing)\n"
+            : "sarvik3: compos.dat: end of file at line 4\n";
     EXPECT_EQ(r.err, want);
     EXPECT_EQ(r.out, " Reading composition from compos.dat\n");
     EXPECT_TRUE(s.exists("compos.dat"));

@@ -1,0 +1,133 @@
+// Simultaneous transformation bookkeeping of allotriomorphic ferrite,
+// Widmanstätten ferrite and pearlite, each nucleated at austenite grain
+// boundaries and at inclusions.
+//
+// Every time step books its nuclei as a new cohort and grows all cohorts with
+// the step's growth constants. Boundary-nucleated particles are followed on
+// planes parallel to the boundary: on each plane the extended section areas of
+// the three phases become real areas through one shared untransformed fraction
+// of that plane; integrated over the distance from the boundary they give the
+// boundary-nucleated volumes. These and the inclusion-nucleated volumes then
+// become real volumes through one shared untransformed fraction of the whole
+// volume. Lengths in m, times in s, everything per unit volume of steel.
+#pragma once
+
+#include <array>
+
+namespace kinetics {
+
+// Boundary planes at distance y from the grain boundary, in three spacings.
+inline constexpr int inosma = 1001;                         // y = 0 to 10 µm
+inline constexpr int inomed = 990;                          // to 1 mm
+inline constexpr int inolar = 900;                          // to 10 mm
+inline constexpr int iyplane = inosma + inomed + inolar;    // 2891 planes
+inline constexpr double dysma = 1e-8;                       // m
+inline constexpr double dymed = 1e-6;                       // m
+inline constexpr double dylar = 1e-5;                       // m
+inline constexpr double yend = 0.01;  // m, the last plane: the farthest distance booked
+
+// One nucleation cohort per time step, as many as the kinetics program's
+// per-step arrays hold steps.
+inline constexpr int max_cohorts = 4001;
+
+// Order of the plane sums: `fast` takes each cohort's constant terms over
+// ranges of planes; `plain` sums cohort by cohort on every plane in turn.
+// Both give the same results bit for bit; `plain` is the reference. A build
+// with KINETICS_PLAIN_BOOKKEEPING takes the plain order unless told otherwise.
+enum class SimOrder { fast, plain };
+#ifdef KINETICS_PLAIN_BOOKKEEPING
+inline constexpr SimOrder default_sim_order = SimOrder::plain;
+#else
+inline constexpr SimOrder default_sim_order = SimOrder::fast;
+#endif
+
+// Working tables of the fast order; nothing in them carries from one call to
+// the next (the cut marks are left cleared).
+struct SimTransWork {
+  // a run of planes (lo, hi] on which one cohort adds the same term
+  struct Range {
+    int lo;
+    int hi;
+    double term;
+  };
+  std::array<double, max_cohorts + 1> age{};      // s, age at the start of the step
+  std::array<unsigned char, max_cohorts + 1> isnew{};
+  std::array<double, iyplane + 1> doexa{};        // extended area increments by plane
+  std::array<double, iyplane + 1> doexwid{};
+  std::array<double, iyplane + 1> doexpearl{};
+  std::array<Range, 2 * max_cohorts> ranges{};
+  std::array<unsigned char, iyplane + 1> cut{};   // planes after which a run ends
+  std::array<int, iyplane + 1> rank{};            // run end -> segment number
+  std::array<int, iyplane + 2> segend{};          // segment number -> last plane
+  std::array<double, iyplane + 2> segsum{};       // cohort sum of each segment
+};
+
+// The bookkeeping of one simulation. Zero at construction; the first call
+// builds the plane grid. Tables are indexed from 1 (planes 1 to iyplane,
+// cohorts 1 to max_cohorts); element 0 is not used.
+struct SimTrans {
+  // Per plane: distance from the boundary, real areas per unit volume of the
+  // three phases, and the same as last saved before an increment.
+  std::array<double, iyplane + 1> y{};
+  std::array<double, iyplane + 1> orea{};
+  std::array<double, iyplane + 1> orewid{};
+  std::array<double, iyplane + 1> orepearl{};
+  std::array<double, iyplane + 1> preorea{};
+  std::array<double, iyplane + 1> preorewid{};
+  std::array<double, iyplane + 1> preorepearl{};
+
+  // Per cohort (cohort n is nucleated in step n): birth time; particles per
+  // unit volume nucleated at boundaries and at inclusions; heights (the
+  // allotriomorphs' half-thickness, the plate tips' and pearlite fronts'
+  // distances from the boundary) now and before the current step; the
+  // extended thickness of the boundary layer at birth.
+  std::array<double, max_cohorts + 1> timeofnucl{};
+  std::array<double, max_cohorts + 1> nopartgba{};
+  std::array<double, max_cohorts + 1> nopartgbwid{};
+  std::array<double, max_cohorts + 1> nopartgbpearl{};
+  std::array<double, max_cohorts + 1> nopartinca{};
+  std::array<double, max_cohorts + 1> nopartincwid{};
+  std::array<double, max_cohorts + 1> nopartincpearl{};
+  std::array<double, max_cohorts + 1> qa{};
+  std::array<double, max_cohorts + 1> qwid{};
+  std::array<double, max_cohorts + 1> qpearl{};
+  std::array<double, max_cohorts + 1> preqa{};
+  std::array<double, max_cohorts + 1> preqwid{};
+  std::array<double, max_cohorts + 1> preqpearl{};
+  std::array<double, max_cohorts + 1> extthick{};
+
+  double v = 0.0;          // the unit volume the routine works in, 1.0 from the first call
+  double vaext = 0.0;      // boundary-nucleated volume fractions integrated over the planes
+  double vwidext = 0.0;
+  double vpearlext = 0.0;
+
+  SimOrder order = default_sim_order;
+  SimTransWork work{};
+};
+
+// One time step of the bookkeeping. Step i2 (1 at the first call, then one
+// more at each call) books cohort i2, born at `pretime`, and grows all cohorts
+// over `dtime`. Rates and growth constants are the step's: thickening
+// constants `para1` (one-dimensional) and `para3` (three-dimensional), carbon
+// diffusivity `diffusy` (m²/s), plate and pearlite growth rates (m/s), aspect
+// ratios, nucleation rates at inclusions (per m³ and s) and at boundaries (per
+// m² of boundary and s), total volume `voltot` (for `percentrans` only) and
+// boundary area per unit volume `obound` (1/m). The six real fractions go in
+// as the previous call returned them and come back grown; `vtotferrite` is
+// their total and `percentrans` the same in percent. `time`, the end of the
+// step, is not used.
+//
+// A cohort height beyond the last plane writes "YEND TOO SMALL - ERROR !" and
+// pauses; the step is completed. A step beyond the cohort tables (i2 outside
+// 1 to max_cohorts) is refused with one message line and changes nothing:
+// the result is then false.
+[[nodiscard]] bool qev_sim_trans(SimTrans& st, int i2, double time, double pretime, double dtime,
+                                 double para1, double para3, double diffusy, double grwid,
+                                 double grpearl, double ar, double arwid, double arpearl,
+                                 double viinca, double viincwid, double viincpearl, double via,
+                                 double viwid, double vipearl, double voltot, double obound,
+                                 double& percentrans, double& vtotferrite, double& vareal,
+                                 double& vwidreal, double& vpearlreal, double& varealinc,
+                                 double& vwidrealinc, double& vpearlrealinc);
+
+}  // namespace kinetics
