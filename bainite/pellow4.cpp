@@ -23,8 +23,8 @@ void set_constants(Pellow4& st) {
 
 bool read_answers(Pellow4& st, plat::Input& in) {
   answer_prompt(plat::screen());
-  const plat::ReadEnd line1 = in.get_or_bad(
-      {plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
+  const plat::ReadEnd line1 =
+      in.get_or_bad({plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
   if (line1 != plat::ReadEnd::ok) return false;
   in.get({plat::v(st.cool)});
   rcomp(in, st.c, st.id, 0);

@@ -34,8 +34,7 @@ double energy(double T, double t10, double t20) {
   } else {
     // also a t7 that is not a number
     const double u = t7 - 1140.0;
-    f = -8.88909 + 0.26557 * u - 0.00104923 * pow2(u) + 2.70013e-6 * pow3(u) -
-        3.58434e-9 * pow4(u);
+    f = -8.88909 + 0.26557 * u - 0.00104923 * pow2(u) + 2.70013e-6 * pow3(u) - 3.58434e-9 * pow4(u);
   }
   return (141.0 * t10 + f) * 4.187;
 }
@@ -143,9 +142,9 @@ void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl
 
 }  // namespace
 
-BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
-             double& bs, double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2,
-             double& xtocn2, int jp, int /*jstep*/) {
+BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it, double& bs,
+             double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2, double& xtocn2,
+             int jp, int /*jstep*/) {
   BsmsWork k{};
   xtosl = xtocn = xtosl2 = xtocn2 = not_a_number;
   if (it <= 0) {

@@ -92,8 +92,8 @@ enum class BsmsEnd {
 // 333, ... 893 K (the rows end after the first T0' carbon of 0) and their
 // lines xto = xtocn + xtosl·T (deg C) over the rows of Bs - 80 .. Bs + 60
 // deg C. Every line fit prints its line when jp is 1; jstep is not used.
-BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
-             double& bs, double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2,
-             double& xtocn2, int jp, int jstep);
+BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it, double& bs,
+             double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2, double& xtocn2,
+             int jp, int jstep);
 
 }  // namespace bainite

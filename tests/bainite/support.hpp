@@ -110,8 +110,9 @@ inline StageRun run_stage(const Scratch& d, const std::string& answers) {
 // flag 1, half the austenite prior ferrite, the cooling rate, the
 // identification number and 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr,
 // 0.05 V (wt%).
-inline std::string answers(const std::string& line1 = "600 0.5 1.0 1", const std::string& cool = "1.0",
-                           const std::string& carbon = "0.4", const std::string& silicon = "0.3") {
+inline std::string answers(const std::string& line1 = "600 0.5 1.0 1",
+                           const std::string& cool = "1.0", const std::string& carbon = "0.4",
+                           const std::string& silicon = "0.3") {
   return line1 + "\n" + cool + "\n123\n" + carbon + "\n" + silicon + "\n1.2\n0.5\n0.3\n0.8\n0.05\n";
 }
 
@@ -174,7 +175,8 @@ inline Band scheil_band(const bainite::Pellow4& st, int j) {
   }
   for (int i = 0; i < bainite::grid_used; ++i) {
     const double ct = st.ctemp[s][i];
-    if (ct != 0.0 && (ct < st.tiso || st.jnoiso != 1)) add(20.0 / st.cool, ct + 273.0, st.sheatt[s][i]);
+    if (ct != 0.0 && (ct < st.tiso || st.jnoiso != 1))
+      add(20.0 / st.cool, ct + 273.0, st.sheatt[s][i]);
   }
   return b;
 }

@@ -10,23 +10,22 @@ namespace {
 TEST(Mart, FractionsAndNewtonSteps) {
   struct Case {
     double ms;
-    double v;   // fraction of the austenite, to the digits given
+    double v;  // fraction of the austenite, to the digits given
     double tol;
     int steps;  // Newton steps taken
   };
   const Case cases[] = {
-      {150.0, 0.5, 0.0, 0},        // the start meets the tolerance
-      {400.0, 0.82256, 5e-6, 6},
-      {100.0, 0.35188, 5e-6, -1},
-      {30.0, 0.05, 0.0, 0},
-      {90.0, 0.32123, 5e-6, 2},    // undercooling exactly 70 K starts from 0.05
-      {20.0, 0.00168, 5e-6, 1},    // no root at Ms = t, yet the search stops
+      {150.0, 0.5, 0.0, 0},  // the start meets the tolerance
+      {400.0, 0.82256, 5e-6, 6}, {100.0, 0.35188, 5e-6, -1}, {30.0, 0.05, 0.0, 0},
+      {90.0, 0.32123, 5e-6, 2},  // undercooling exactly 70 K starts from 0.05
+      {20.0, 0.00168, 5e-6, 1},  // no root at Ms = t, yet the search stops
       {19.0, 0.00374, 5e-6, -1},
   };
   for (const Case& c : cases) {
     double vmart = -1, vaustr = -1;
     int steps = -1;
-    EXPECT_EQ(bainite::mart(c.ms, 20.0, 1.0, vmart, vaustr, steps), bainite::MartEnd::tolerance) << c.ms;
+    EXPECT_EQ(bainite::mart(c.ms, 20.0, 1.0, vmart, vaustr, steps), bainite::MartEnd::tolerance)
+        << c.ms;
     EXPECT_NEAR(vmart, c.v, c.tol) << c.ms;
     EXPECT_EQ(vaustr, 1.0 - vmart) << c.ms;
     if (c.steps >= 0) {
@@ -64,7 +63,8 @@ TEST(Mart, ResidualAndSlope) {
   // the slope is the derivative of the residual
   for (double v : {0.05, 0.3, 0.8}) {
     const double h = 1e-6;
-    const double numeric = (bainite::gmart(v + h, 100.0, 20.0) - bainite::gmart(v - h, 100.0, 20.0)) / (2 * h);
+    const double numeric =
+        (bainite::gmart(v + h, 100.0, 20.0) - bainite::gmart(v - h, 100.0, 20.0)) / (2 * h);
     EXPECT_NEAR(bainite::gmdash(v), numeric, 1e-6) << v;
   }
 }
@@ -73,7 +73,8 @@ TEST(Mart2, KoistinenAndMarburger) {
   struct Case {
     double ms, v;
   };
-  const Case cases[] = {{120.0, 0.66713}, {400.0, 0.98470}, {30.0, 0.10417}, {20.0, 0.0}, {5.0, 0.0}};
+  const Case cases[] = {
+      {120.0, 0.66713}, {400.0, 0.98470}, {30.0, 0.10417}, {20.0, 0.0}, {5.0, 0.0}};
   for (const Case& c : cases) {
     double vmart2, vaust2;
     bainite::mart2(c.ms, 20.0, 0.5, vmart2, vaust2);

@@ -85,7 +85,8 @@ TEST(WorkedExample, EnrichmentSteps) {
   // one screen block per tabulated step, one per step of the Scheil loop
   auto count = [&](const std::string& text) {
     int n = 0;
-    for (size_t at = r.screen.find(text); at != std::string::npos; at = r.screen.find(text, at + 1)) ++n;
+    for (size_t at = r.screen.find(text); at != std::string::npos; at = r.screen.find(text, at + 1))
+      ++n;
     return n;
   };
   EXPECT_EQ(count(" Bs = "), 14);
@@ -235,7 +236,7 @@ TEST(HoldRule, GridPointOfTheHold) {
     int ie;  // 0: no hold counted
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{550.0, 23}, {540.0, 23}, {100.0, 1}, {90.0, 1}, {80.01, 1}, {80.0, 0},
+  const Case cases[] = {{550.0, 23}, {540.0, 23}, {100.0, 1}, {90.0, 1},  {80.01, 1}, {80.0, 0},
                         {20.0, 0},   {599.9, 25}, {600.0, 0}, {650.0, 0}, {nan, 0}};
   for (const Case& c : cases) {
     auto st = tabulated(2, 10.0);
@@ -265,8 +266,10 @@ TEST(HoldRule, AboveTheFirstBsWarnsAndCountsNoHold) {
   EXPECT_EQ(st->jnoiso, 1);
   EXPECT_EQ(st->dtiso[0], 0.0);
   EXPECT_EQ(screen,
-            "                    *** WARNING - No isothermal bainite - Transformation temperature (  701.)\n"
-            "                                  above the bainite-start (  700.) of residual austenite ***\n");
+            "                    *** WARNING - No isothermal bainite - Transformation temperature "
+            "(  701.)\n"
+            "                                  above the bainite-start (  700.) of residual "
+            "austenite ***\n");
 }
 
 TEST(ScheilLoop, GridPointsCountedOnCooling) {
@@ -276,7 +279,8 @@ TEST(ScheilLoop, GridPointsCountedOnCooling) {
     int counted;  // grid points added
   };
   // with the flag 1 only the grid points below the hold temperature count
-  const Case cases[] = {{1, 300.0, 10}, {1, 301.0, 11}, {1, 99.0, 0}, {0, 300.0, 25}, {2, 99.0, 25}};
+  const Case cases[] = {
+      {1, 300.0, 10}, {1, 301.0, 11}, {1, 99.0, 0}, {0, 300.0, 25}, {2, 99.0, 25}};
   for (const Case& c : cases) {
     auto st = tabulated(1, 100.0);
     st->jnoiso = c.jnoiso;

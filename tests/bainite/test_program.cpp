@@ -99,15 +99,17 @@ TEST(Pellow4Program, WorkedExampleScreen) {
   Scratch d("screen");
   Scratch::Run r = d.run(PELLOW4_EXE, worked_answers);
   ASSERT_EQ(r.status, 0);
-  const std::string dialogue = "\n\n\n\n" + b19 + " Identification Number ?\n" + b19 + " Carbon wt.% ?\n" +
-                               b19 + " Silicon wt.% ?\n" + b19 + " Manganese wt.% ?\n" + b19 +
-                               " Nickel wt.% ?\n" + b19 + " Molybdenum wt.% ?\n" + b19 +
-                               " Chromium wt.% ?\n" + b19 + " Vanadium wt.% ?\n";
+  const std::string dialogue =
+      "\n\n\n\n" + b19 + " Identification Number ?\n" + b19 + " Carbon wt.% ?\n" + b19 +
+      " Silicon wt.% ?\n" + b19 + " Manganese wt.% ?\n" + b19 + " Nickel wt.% ?\n" + b19 +
+      " Molybdenum wt.% ?\n" + b19 + " Chromium wt.% ?\n" + b19 + " Vanadium wt.% ?\n";
   const std::string step1 =
-      " Bs =  453.  Ms =  305. VOLXTO =  0.39 VOLXTOPRIME =  0.06 XTO =  0.0298  XTOPRIME =  0.0194\n"
+      " Bs =  453.  Ms =  305. VOLXTO =  0.39 VOLXTOPRIME =  0.06 XTO =  0.0298  XTOPRIME =  "
+      "0.0194\n"
       "\n"
       "    CTEMP  SHEATT (between Ms & Bs of Residual Austenite)\n";
-  ASSERT_EQ(r.out.substr(0, prompt.size() + dialogue.size() + step1.size()), prompt + dialogue + step1);
+  ASSERT_EQ(r.out.substr(0, prompt.size() + dialogue.size() + step1.size()),
+            prompt + dialogue + step1);
   // step 1's table: 320 to 440 deg C, each line an F8.0 and a D10.2 field
   size_t at = prompt.size() + dialogue.size() + step1.size();
   for (int ct = 320; ct <= 440; ct += 20) {
@@ -120,12 +122,15 @@ TEST(Pellow4Program, WorkedExampleScreen) {
   }
   EXPECT_EQ(r.out.substr(at, 6), " Bs = ");  // step 2 follows
 
-  EXPECT_NE(r.out.find(
-                "                    *** WARNING - No isothermal bainite - Transformation temperature (  600.)\n"
-                "                                  above the bainite-start (  453.) of residual austenite ***\n"
-                "\n\n"
-                "VOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      r.out.find(
+          "                    *** WARNING - No isothermal bainite - Transformation temperature (  "
+          "600.)\n"
+          "                                  above the bainite-start (  453.) of residual "
+          "austenite ***\n"
+          "\n\n"
+          "VOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n"),
+      std::string::npos);
   const std::string tail =
       "\n\nVOLB22 =  0.40   Total Schiel sum =   0.71D+00    Ms (C) =  191.    Bs (C) =  357.\n" +
       composition_block + result_head +
@@ -205,7 +210,8 @@ TEST(Pellow4Program, MalformedFirstLineStopsSilently) {
 // dialogue; the answers then run out before vanadium.
 TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
-  Scratch::Run r = d.run(PELLOW4_EXE, "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n");
+  Scratch::Run r =
+      d.run(PELLOW4_EXE, "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);

@@ -53,10 +53,12 @@ TEST(Reports, StepBlockAndGridLine) {
   st.bxto = 0.02984;
   st.cxto = 0.01938;
   EXPECT_EQ(written([&](plat::Output& o) { bainite::step_block(o, st); }),
-            " Bs =  453.  Ms =  305. VOLXTO =  0.39 VOLXTOPRIME =  0.06 XTO =  0.0298  XTOPRIME =  0.0194\n"
+            " Bs =  453.  Ms =  305. VOLXTO =  0.39 VOLXTOPRIME =  0.06 XTO =  0.0298  XTOPRIME =  "
+            "0.0194\n"
             "\n"
             "    CTEMP  SHEATT (between Ms & Bs of Residual Austenite)\n");
-  EXPECT_EQ(written([](plat::Output& o) { bainite::grid_line(o, 440.0, 1234.5); }), "    440.  0.12D+04\n");
+  EXPECT_EQ(written([](plat::Output& o) { bainite::grid_line(o, 440.0, 1234.5); }),
+            "    440.  0.12D+04\n");
   // a value too wide for its field fills it with asterisks; 10.00 still fits F5.2
   st.volb = 100.0;
   st.volb2 = 10.0;
@@ -71,8 +73,9 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
   st.dt[0] = 7.77067;
   st.mst[0] = 305.1433;
   st.bst[0] = 452.8331;
-  EXPECT_EQ(written([&](plat::Output& o) { bainite::scheil_block(o, st, 1); }),
-            "\n\nVOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n");
+  EXPECT_EQ(
+      written([&](plat::Output& o) { bainite::scheil_block(o, st, 1); }),
+      "\n\nVOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n");
   EXPECT_EQ(bainite::zelk2_record(st, 1).text(), " 0.06  0.78D+01 305. 453.");
   struct Case {
     double volb22, dt, ms, bs;
@@ -151,17 +154,16 @@ TEST(Reports, ResultBlocks) {
 }
 
 TEST(Reports, AnswerPrompt) {
-  EXPECT_EQ(written([](plat::Output& o) { bainite::answer_prompt(o); }),
-            "           Input isothermal transformation temperature, C\n"
-            "                  prior volume fraction of allotriomorphic ferrite\n"
-            "                  isothermal transformation time, s\n"
-            "                  JNOISO  (= 0 if isothermal transformation to bainite precedes continuous "
-            "cooling)   \n"
-            "\n");
+  EXPECT_EQ(
+      written([](plat::Output& o) { bainite::answer_prompt(o); }),
+      "           Input isothermal transformation temperature, C\n"
+      "                  prior volume fraction of allotriomorphic ferrite\n"
+      "                  isothermal transformation time, s\n"
+      "                  JNOISO  (= 0 if isothermal transformation to bainite precedes continuous "
+      "cooling)   \n"
+      "\n");
 }
 
-TEST(Reports, ResultLegend) {
-  EXPECT_EQ(std::string(bainite::outpellow3_legend).size(), 81u);
-}
+TEST(Reports, ResultLegend) { EXPECT_EQ(std::string(bainite::outpellow3_legend).size(), 81u); }
 
 }  // namespace

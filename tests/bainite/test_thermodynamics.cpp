@@ -67,8 +67,8 @@ TEST(Baintt, ShearTimesWithinTheBandOfTheSearch) {
     double T, stated;
   };
   const Case cases[] = {
-      {5, 473.0, 32618.0}, {10, 573.0, 131.75}, {15, 673.0, 9.9227}, {20, 773.0, 6.3480},
-      {24, 853.0, 37.458},
+      {5, 473.0, 32618.0}, {10, 573.0, 131.75}, {15, 673.0, 9.9227},
+      {20, 773.0, 6.3480}, {24, 853.0, 37.458},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(g.ktemp[c.j], c.T);
@@ -124,9 +124,9 @@ TEST(Energy, SameFunctionAsTheSteelLibrary) {
     double T, joules;
   };
   const Case cases[] = {
-      {200.0, -5120.701}, {300.0, -4537.209}, {500.0, -3148.917}, {700.0, -1760.118},
-      {800.0, -1215.436}, {939.999, -452.886}, {940.0, -549.788}, {1000.0, -315.783},
-      {1200.0, 15.930},
+      {200.0, -5120.701}, {300.0, -4537.209}, {500.0, -3148.917},
+      {700.0, -1760.118}, {800.0, -1215.436}, {939.999, -452.886},
+      {940.0, -549.788},  {1000.0, -315.783}, {1200.0, 15.930},
   };
   for (const Case& c : cases) EXPECT_NEAR(bainite::energy(c.T, 0, 0), c.joules, 0.0005) << c.T;
   EXPECT_NEAR(bainite::energy(800.0, 0.1, -0.5), -884.058, 0.0005);
@@ -135,7 +135,8 @@ TEST(Energy, SameFunctionAsTheSteelLibrary) {
 
 TEST(Cg, NoSmallCarbonAnswer) {
   for (double x : {0.0046214, 0.0183, 0.05, 1e-9}) {
-    EXPECT_EQ(bainite::cg(x, 573.0, 8317.72, bainite::r_gas), thermo::cg(x, 573.0, 8317.72, bainite::r_gas));
+    EXPECT_EQ(bainite::cg(x, 573.0, 8317.72, bainite::r_gas),
+              thermo::cg(x, 573.0, 8317.72, bainite::r_gas));
   }
   // where the kinetics program's activity answers ln(1e-10), this one takes the formula
   const double guard = std::log(1e-10);
@@ -176,8 +177,8 @@ BsMs bsms(int itlow, int ithigh, int it, double xbar, int jp) {
   Grid g = stage_grid(steel);
   BsMs r;
   testing::internal::CaptureStdout();
-  r.end = bainite::bsms(g.t10, g.t20, g.w, g.w1, itlow, ithigh, it, r.bs, r.ms, xbar, r.xtosl, r.xtocn,
-                        r.xtosl2, r.xtocn2, jp, 1);
+  r.end = bainite::bsms(g.t10, g.t20, g.w, g.w1, itlow, ithigh, it, r.bs, r.ms, xbar, r.xtosl,
+                        r.xtocn, r.xtosl2, r.xtocn2, jp, 1);
   plat::screen().flush();
   r.screen = testing::internal::GetCapturedStdout();
   return r;
