@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "preparation/aa3_bsms.hpp"
+#include "preparation/steel.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/composition.hpp"
 
@@ -21,16 +23,18 @@ inline constexpr double r_bsms = 8.3143;
 inline constexpr double w1_ferrite = 48570.0;
 
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
-// (K): one pair below 1000 K, another from 1000 K up.
-void ferrite_carbon_terms(double T, double& h1, double& s1);
+// (K): one pair below 1000 K, another from 1000 K up (the steel library's).
+inline void ferrite_carbon_terms(double T, double& h1, double& s1) {
+  preparation::qev_steel_ferrite_terms(T, h1, s1);
+}
 
 // Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
-// the alloy terms t10 and t20: four pieces in t7 = T - 100·t20 (K), fitted
-// in cal/mol, each range including its lower bound (a t7 that is not a
-// number takes the last). The same function as the steel library's; its
-// quartic is summed here term by term, which differs in the last bits from
-// the library's nested form.
-double energy(double T, double t10, double t20);
+// the alloy terms t10 and t20: the steel library's function, its quartic
+// summed term by term (the library sums it in nested form; the two differ in
+// the last bits).
+inline double energy(double T, double t10, double t20) {
+  return preparation::qev_steel_energy(T, t10, t20, preparation::QuarticSum::term_by_term);
+}
 
 // Natural log of the carbon activity of austenite of carbon mole fraction x
 // at T (K). The formula of the alloy thermodynamics for every x: there is no
@@ -69,18 +73,11 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
            thermo::Composition& ac, int jt, int jthigh, int jtlow, double& t10, double& t20,
            double& w, double& w1);
 
-// Room in the working tables of the Bs and Ms scans and of the T0 rows, and
-// in the window of T0 rows about Bs.
+// Room in the working tables of the Bs and Ms scans.
 inline constexpr int bsms_room = 200;
-inline constexpr int bsms_window = 20;
 
-// How the Bs and Ms calculation ended.
-enum class BsmsEnd {
-  ok,
-  no_second_grid,  // the first Bs is no temperature in whole kelvin: bs, ms of the first pass
-  no_window,       // the final Bs is no temperature in whole kelvin: no T0 lines
-  short_window,    // fewer than two T0 rows in the window: the lines are not finite
-};
+// How the Bs and Ms calculation ended (see preparation::BsmsEnd).
+using BsmsEnd = preparation::BsmsEnd;
 
 // Bs and Ms (deg C) of austenite of alloy terms t10, t20, w (J/mol) and
 // carbon mole fraction xbar (full precision), w1 the carbon-carbon
@@ -92,6 +89,9 @@ enum class BsmsEnd {
 // 333, ... 893 K (the rows end after the first T0' carbon of 0) and their
 // lines xto = xtocn + xtosl·T (deg C) over the rows of Bs - 80 .. Bs + 60
 // deg C. Every line fit prints its line when jp is 1; jstep is not used.
+// The steel library's routine with this stage's constants: 8.3143 in the
+// quasi-chemical terms, 8.31432 in the free-energy change without partition,
+// the iron free energy summed term by term, room for 200 grid points.
 BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it, double& bs,
              double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2, double& xtocn2,
              int jp, int jstep);

@@ -28,19 +28,6 @@ bool whole_kelvin(double v, int& i) {
   return true;
 }
 
-// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
-// (K): one pair below 1000 K, another from 1000 K up (the kinetics program
-// keeps the lower pair at 1000 K itself).
-void ferrite_terms(double T, double& h1, double& s1) {
-  if (T < 1000.0) {
-    h1 = 111918.0;
-    s1 = 51.44;
-  } else {
-    h1 = 105525.0;
-    s1 = 45.34521;
-  }
-}
-
 // One Ae3 scan over i1..i2 K by i3 K, from a boundary carbon of 0.1, and the
 // Ae3 of its line (deg C).
 Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) {
@@ -82,25 +69,25 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
 // One Bs pass over jtl..jth K by jt K: the line of FTO at the carbon x
 // against deg C, and Bs and Ms from it.
 void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl, int jth, int jt,
-               double xbar, double r, double r_fto, double& bs, double& ms) {
+               double xbar, double r, const BsmsVariant& v, double& bs, double& ms) {
   const int p = k.pass - 1;
   int n = 0;
   for (int it = jtl; it <= jth; it += jt) {
-    if (n == bsms_table) break;  // a grid that would leave the table stops at it
+    if (n == v.room) break;  // a grid that would leave the table stops at it
     const double T = it;
     double h1, s1;
-    ferrite_terms(T, h1, s1);
-    const double f = qev_steel_energy(T, t10, t20);
+    qev_steel_ferrite_terms(T, h1, s1);
+    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
-    k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, r_fto);
+    k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, v.r_fto);
     k.dctemp[n] = it - 273;
     ++n;
   }
   k.points[p] = n;
   k.upper[p] = jth;
   double corr;
-  qev_util_analy(n, 0, k.cnst, k.slope, corr, k.dctemp, k.fto);
+  thermo::analy(n, 0, k.cnst, k.slope, corr, k.dctemp, k.fto, v.print);
   bs = (bs_driving_force - k.cnst) / k.slope;
   const double x = xbar > ms_carbon_cap ? ms_carbon_cap : xbar;
   ms = (thermo::martensite_need(x) - k.cnst) / k.slope;
@@ -158,12 +145,25 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
 BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
                        double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
                        double& xtosl2, double& xtocn2, double r, double r_fto, BsmsWork& work) {
+  const BsmsVariant v{r_fto, QuarticSum::nested, 0, bsms_table};
+  return qev_steel_bsms(t10, t20, w, w1, jtl, jth, jt, bs, ms, xbar, xtosl, xtocn, xtosl2, xtocn2,
+                        r, v, work);
+}
+
+BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+                       double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                       double& xtosl2, double& xtocn2, double r, const BsmsVariant& v,
+                       BsmsWork& work) {
   BsmsWork& k = work;
   k = BsmsWork{};
   xtosl = xtocn = xtosl2 = xtocn2 = not_a_number;
+  if (jt <= 0 || v.room < 1 || v.room > bsms_room_max) {  // no grid to scan
+    bs = ms = not_a_number;
+    return BsmsEnd::no_second_grid;
+  }
 
   k.pass = 1;
-  bsms_pass(k, t10, t20, w, w1, jtl, jth, jt, xbar, r, r_fto, bs, ms);
+  bsms_pass(k, t10, t20, w, w1, jtl, jth, jt, xbar, r, v, bs, ms);
   // The second pass ends at the last multiple of 20 deg C at or below the
   // first Bs, plus 20 deg C, and has at least five steps.
   int i;
@@ -171,7 +171,7 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   int upper = 20 * i + 293;
   if ((upper - jtl) / jt < 5) upper = jtl + 5 * jt;
   k.pass = 2;
-  bsms_pass(k, t10, t20, w, w1, jtl, upper, jt, xbar, r, r_fto, bs, ms);
+  bsms_pass(k, t10, t20, w, w1, jtl, upper, jt, xbar, r, v, bs, ms);
 
   // T0 and T0' carbon, each search from the row before.
   k.bxto = 0.07;
@@ -180,16 +180,16 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   for (int it = 313; it <= 893; it += 20) {
     const double T = it;
     double h1, s1;
-    ferrite_terms(T, h1, s1);
-    const double f = qev_steel_energy(T, t10, t20);
+    qev_steel_ferrite_terms(T, h1, s1);
+    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
     k.dctemp[n] = it - 273;
     int count;
     qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
-                   t0_evaluations, count, r_fto);
+                   t0_evaluations, count, v.r_fto);
     qev_steel_axto(h, s, h1, s1, k.cxto, T, w, w1, f, aj, aj1,
-                   t0_stored_energy, t0_evaluations, count, r_fto);
+                   t0_stored_energy, t0_evaluations, count, v.r_fto);
     k.xxto[n] = k.bxto;
     k.yxto[n] = k.cxto;
     ++n;
@@ -212,8 +212,8 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   }
   k.window_rows = m;
   double corr;
-  qev_util_analy(m, 0, xtocn, xtosl, corr, k.ectemp, k.vxto);
-  qev_util_analy(m, 0, xtocn2, xtosl2, corr, k.ectemp, k.wxto);
+  thermo::analy(m, 0, xtocn, xtosl, corr, k.ectemp, k.vxto, v.print);
+  thermo::analy(m, 0, xtocn2, xtosl2, corr, k.ectemp, k.wxto, v.print);
   return m < 2 ? BsmsEnd::short_window : BsmsEnd::ok;
 }
 

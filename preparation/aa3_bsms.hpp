@@ -4,6 +4,8 @@
 // as K - 273.
 #pragma once
 
+#include "preparation/steel.hpp"
+
 #include "thermo/composition.hpp"
 
 namespace preparation {
@@ -66,8 +68,10 @@ bool ae3_window(double first, int& i1, int& i2, int& i3);
 // ---------------------------------------------------------------------------
 // Bs and Ms
 
-// Room for the grid points of one Bs pass and for the T0 rows.
+// Room for the grid points of one Bs pass and for the T0 rows: the steel
+// library's, and the most any caller may ask for (the bainite stage's).
 inline constexpr int bsms_table = 100;
+inline constexpr int bsms_room_max = 200;
 // Room for the T0 rows of the window about Bs (it holds at most 8).
 inline constexpr int bsms_window = 20;
 
@@ -89,10 +93,10 @@ enum class BsmsEnd {
 
 // The routine's working storage, with what each pass did.
 struct BsmsWork {
-  double fto[bsms_table];     // FTO of each grid point, J/mol
-  double dctemp[bsms_table];  // temperature of each grid point or T0 row, deg C
-  double xxto[bsms_table];    // T0 carbon of each row
-  double yxto[bsms_table];    // T0' carbon of each row
+  double fto[bsms_room_max];     // FTO of each grid point, J/mol
+  double dctemp[bsms_room_max];  // temperature of each grid point or T0 row, deg C
+  double xxto[bsms_room_max];    // T0 carbon of each row
+  double yxto[bsms_room_max];    // T0' carbon of each row
   double vxto[bsms_window], wxto[bsms_window], ectemp[bsms_window];  // the window rows
   double bxto, cxto;          // running T0 and T0' carbon
   double cnst, slope;         // the fitted line FTO = cnst + slope·T (deg C)
@@ -122,5 +126,22 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
 BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
                        double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
                        double& xtosl2, double& xtocn2, double r, double r_fto, BsmsWork& work);
+
+// What sets the bainite stage's Bs and Ms apart from the steel library's: the
+// gas constant of the free-energy change without partition and of the T0
+// search, the summation of the iron free-energy quartic, the print flag of
+// the four line fits (1 prints each fit's line) and the room of a pass
+// (1 to bsms_room_max grid points). The steel library's is
+// {r, QuarticSum::nested, 0, bsms_table}.
+struct BsmsVariant {
+  double r_fto;
+  QuarticSum energy_sum;
+  int print;
+  int room;
+};
+BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+                       double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                       double& xtosl2, double& xtocn2, double r, const BsmsVariant& v,
+                       BsmsWork& work);
 
 }  // namespace preparation

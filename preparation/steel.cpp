@@ -3,6 +3,7 @@
 #include "thermo/activity.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/omega.hpp"
+#include "thermo/powers.hpp"
 #include "thermo/report.hpp"
 
 namespace preparation {
@@ -27,7 +28,7 @@ void qev_steel_omega(thermo::Composition& c, double& w, double& xbar, double& t1
   thermo::omega(c, w, xbar, t10, t20, imol, steel_interaction_table());
 }
 
-double qev_steel_energy(double T, double t10, double t20) {
+double qev_steel_energy(double T, double t10, double t20, QuarticSum sum) {
   const double t7 = T - 100.0 * t20;
   const double t8 = t7 - 1140.0;
   double f;  // cal/mol
@@ -39,9 +40,24 @@ double qev_steel_energy(double T, double t10, double t20) {
     f = 1.30089 * t7 - 1331.0;
   } else {
     // also a t7 that is not a number
-    f = -8.88909 + t8 * (0.26557 + t8 * (-0.00104923 + t8 * (2.70013e-6 + t8 * (-3.58434e-9))));
+    if (sum == QuarticSum::nested) {
+      f = -8.88909 + t8 * (0.26557 + t8 * (-0.00104923 + t8 * (2.70013e-6 + t8 * (-3.58434e-9))));
+    } else {
+      f = -8.88909 + 0.26557 * t8 - 0.00104923 * thermo::pow2(t8) + 2.70013e-6 * thermo::pow3(t8) -
+          3.58434e-9 * thermo::pow4(t8);
+    }
   }
   return (141.0 * t10 + f) * 4.187;
+}
+
+void qev_steel_ferrite_terms(double T, double& h1, double& s1) {
+  if (T < 1000.0) {
+    h1 = 111918.0;
+    s1 = 51.44;
+  } else {
+    h1 = 105525.0;
+    s1 = 45.34521;
+  }
 }
 
 double qev_steel_afeg(double x, double aj) {

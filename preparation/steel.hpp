@@ -22,7 +22,15 @@ void qev_steel_omega(thermo::Composition& c, double& w, double& xbar, double& t1
 // t7 = T - 100·t20 (K), fitted in cal/mol. Each range includes its lower
 // bound; a t7 that is not a number takes the last range. The pieces do not
 // join: at 940 K the quartic lies about 97 J/mol below the third line.
-double qev_steel_energy(double T, double t10, double t20);
+// The preparation stage sums the quartic in nested form, the bainite stage
+// term by term; the two agree to the last bits.
+enum class QuarticSum { nested, term_by_term };
+double qev_steel_energy(double T, double t10, double t20, QuarticSum sum = QuarticSum::nested);
+
+// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
+// (K): one pair below 1000 K, another from 1000 K up (the kinetics program
+// keeps the lower pair at 1000 K itself).
+void qev_steel_ferrite_terms(double T, double& h1, double& s1);
 
 // Natural log of the iron activity of austenite of carbon mole fraction x,
 // aj = 1 - exp(-w/RT). Its last term is 6·ln(Q): the same value as the
