@@ -17,10 +17,13 @@ void ferrite_carbon_terms(double T, double& h1, double& s1) {
   }
 }
 
-double afeg(double x, double aj) {
+double afeg(double x, double aj) { return afeg(x, aj, IronLogForm::log_of_power); }
+
+double afeg(double x, double aj, IronLogForm form) {
   const double deq = std::sqrt(1.0 - 2.0 * (1.0 + 2.0 * aj) * x + (1.0 + 8.0 * aj) * pow2(x));
   const double q = (1.0 - 2.0 * aj + (4.0 * aj - 1.0) * x - deq) / (2.0 * aj * (2.0 * x - 1.0));
-  return 5.0 * std::log((1.0 - x) / (1.0 - 2.0 * x)) + std::log(pow6(q));
+  const double lnq6 = form == IronLogForm::six_logs ? 6.0 * std::log(q) : std::log(pow6(q));
+  return 5.0 * std::log((1.0 - x) / (1.0 - 2.0 * x)) + lnq6;
 }
 
 double dafeg(double x, double aj) {

@@ -27,6 +27,10 @@ enum class SearchEnd { tolerance, not_a_number, bound };
 // Natural log of the iron activity of austenite of carbon mole fraction x;
 // aj = 1 - exp(-w/RT). Needs x < 0.5; tends to 0 as x goes to 0.
 double afeg(double x, double aj);
+// Form of the last term of afeg: ln(Q^6), or 6·ln(Q), which has the same
+// value where Q > 0 and is not a number where Q < 0.
+enum class IronLogForm { log_of_power, six_logs };
+double afeg(double x, double aj, IronLogForm form);
 
 // Newton slope of afeg against x used by every paraequilibrium search. Not
 // the derivative: its last term is +12/(2x - 1) where the derivative has

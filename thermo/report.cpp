@@ -49,13 +49,12 @@ void heads(plat::Output& out) {
               .x(6).a("XTO400").x(4).a("SHEART").x(5).a("DIFFT"));
 }
 
-// Free-energy change (J/mol) that martensite needs at carbon mole fraction x.
+}  // namespace
+
 double martensite_need(double x) {
   return -1086.9 + 2941.8 * x - 960160.0 * pow2(x) + 25382000.0 * pow3(x) -
          184880000.0 * pow4(x);
 }
-
-}  // namespace
 
 void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, double& t20,
             double& w, std::array<double, 40>& stctemp, std::array<double, 40>& stxeq,

@@ -34,6 +34,9 @@ void tttt(double T, double gmax, double& sheart, double& difft);
 // displacive nucleation needs; negative below 944.34 K.
 double wsfun(double T);
 
+// Free-energy change (J/mol) that martensite needs at carbon mole fraction x.
+double martensite_need(double x);
+
 // Widmanstaetten-start temperatures (deg C) from the FPRO column dfpro[0..n-1]
 // on the grid 473 + 20 i K, over rows with FPRO at or below -50 J/mol: ws the
 // highest such row with FPRO at or below GN, ws1 the highest before the

@@ -1,0 +1,203 @@
+#include "bainite/pellow4.hpp"
+
+#include <cmath>
+
+#include "bainite/dialogue.hpp"
+#include "bainite/martensite.hpp"
+#include "bainite/reports.hpp"
+#include "kinetics/stepphysics.hpp"
+
+namespace bainite {
+
+void set_constants(Pellow4& st) {
+  st.jcalc = jcalc_steps;
+  st.jt = 20;
+  st.jtlow = 373;
+  st.jthigh = 873;
+  st.jnum = (st.jthigh - st.jtlow) / st.jt;
+  st.jp = 0;
+  st.tcamb = 20.0;
+  for (double& d : st.dtiso) d = 0.0;
+  st.jnoiso = 1;  // a null answer keeps it
+}
+
+bool read_answers(Pellow4& st, plat::Input& in) {
+  answer_prompt(plat::screen());
+  const plat::ReadEnd line1 =
+      in.get_or_bad({plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
+  if (line1 != plat::ReadEnd::ok) return false;
+  in.get({plat::v(st.cool)});
+  rcomp(in, st.c, st.id, 0);
+  return true;
+}
+
+void enrich_by_prior_ferrite(Pellow4& st) {
+  using thermo::C, thermo::Si;
+  // mole fraction of carbon to wt%, the quotient taken in single precision
+  const float k = 1201.15f / 55.84f;
+  st.calpha = k * kinetics::xalph(973.0);
+  if (st.c[Si] >= silicon_enrichment) {  // a silicon that is not a number counts as below
+    st.crich = (st.c[C] - st.calpha * st.vprior) / (1.0 - st.vprior);
+    st.cbar = st.c[C];
+    st.c[C] = st.crich;
+  } else {
+    st.crich = st.c[C];
+    st.cbar = st.c[C];
+  }
+  st.cc = st.c;
+}
+
+void enrichment_loop(Pellow4& st) {
+  plat::Output& out = plat::screen();
+  st.steps_done = 0;
+  for (int j = 1; j <= st.jcalc; ++j) {
+    const int s = j - 1;
+    if (j > 1) st.c[thermo::C] = st.c[thermo::C] + carbon_step;
+    baintt(st.ktemp, st.sheart, st.c, st.ac, st.jt, st.jthigh, st.jtlow, st.t10, st.t20, st.w,
+           st.w1);
+    if (j == 1) st.xbar = st.ac[thermo::C];
+    bsms(st.t10, st.t20, st.w, st.w1, st.jtlow, st.jthigh, st.jt, st.bs, st.ms, st.ac[thermo::C],
+         st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.jp, j);
+    st.mst[s] = st.ms;
+    st.bst[s] = st.bs;
+    st.steps_done = j;
+    // Austenite this rich no longer forms bainite before martensite; an Ms
+    // that is not a number goes on.
+    if (st.ms < ms_lowest) break;
+
+    st.bxto = st.bs * st.xtosl + st.xtocn;
+    st.cxto = st.bs * st.xtosl2 + st.xtocn2;
+    const double xa = kinetics::xalph(st.bs + 273.0);
+    st.volb = (st.bxto - st.xbar) / (st.bxto - xa);
+    st.volb2 = (st.cxto - st.xbar) / (st.cxto - xa);
+    st.volb22[s] = st.volb2;
+    step_block(out, st);
+
+    for (int i = 0; i < grid_used; ++i) {
+      st.ctemp[s][i] = st.ktemp[i] - 273.0;
+      // an unordered comparison counts as inside
+      const bool inside = !(st.ktemp[i] < st.ms + 273.0) && !(st.ktemp[i] > st.bs + 273.0);
+      if (inside) {
+        st.sheatt[s][i] = st.sheart[i];
+        grid_line(out, st.ctemp[s][i], st.sheatt[s][i]);
+      } else {
+        st.sheatt[s][i] = outside_time;
+      }
+    }
+  }
+}
+
+void hold_rule(Pellow4& st) {
+  st.ie = 0;
+  if (st.tiso > st.bst[0]) {
+    st.jnoiso = 1;
+    hold_warning(plat::screen(), st);
+    return;
+  }
+  // Grid point i stands for 100 + 20·(i - 1) deg C; a hold at or below
+  // 80 deg C, at or above 600 deg C or not a number has none, and counts not.
+  const double point = std::trunc((st.tiso - 373.0 + 273.0) / 20.0) + 1.0;
+  if (!(point >= 1.0 && point <= grid_used)) return;
+  st.ie = static_cast<int>(point);
+  for (int s = 0; s < st.jcalc; ++s) {
+    const double t = st.sheatt[s][st.ie - 1];
+    if (t > 0.0) st.dtiso[s] = st.timiso / t;
+  }
+}
+
+void scheil_loop(Pellow4& st) {
+  plat::Output& out = plat::screen();
+  st.scheil_end = ScheilEnd::all_steps;
+  st.ia = st.jcalc + 1;
+  for (int j = 1; j <= st.jcalc; ++j) {
+    const int s = j - 1;
+    st.dt[s] = st.dtiso[s];
+    st.jy[s] = 0;
+    for (int i = grid_used - 1; i >= 0; --i) {
+      const double ct = st.ctemp[s][i];
+      // unordered comparisons count as true
+      if (!(ct == 0.0) && (!(ct >= st.tiso) || st.jnoiso != 1)) {
+        // time to cool through one 20 K grid interval over the incubation time
+        st.dt[s] = st.dt[s] + (20.0 / st.cool) / st.sheatt[s][i];
+        if (!(st.dt[s] < 1.0)) st.jy[s] = 1;
+      }
+    }
+    scheil_block(out, st, j);
+    st.zelk2.put(zelk2_record(st, j));
+    if (st.jy[s] == 0) {
+      st.ia = j;
+      st.scheil_end = ScheilEnd::stopped;
+      break;
+    }
+  }
+}
+
+void bainite_fraction(Pellow4& st) {
+  if (st.scheil_end == ScheilEnd::all_steps) {
+    // There is no step beyond the last: take its fraction and its Ms.
+    all_steps_line(plat::screen());
+    st.ia = st.jcalc;
+    st.avolb = st.volb22[st.ia - 1];
+    return;
+  }
+  if (st.ia == 1) {
+    st.avolb = 0.0;
+    return;
+  }
+  // The line through the last two steps, taken at a Scheil sum of 1.
+  const int s = st.ia - 1;
+  st.slope = (st.volb22[s] - st.volb22[s - 1]) / (st.dt[s] - st.dt[s - 1]);
+  st.konst = st.volb22[s] - st.slope * st.dt[s];
+  st.avolb = st.slope + st.konst;
+}
+
+void martensite(Pellow4& st) {
+  st.vaust = 1.0 - st.avolb;
+  const double ms = st.mst[st.ia - 1];
+  mart(ms, st.tcamb, st.vaust, st.vmart, st.vaustr);
+  mart2(ms, st.tcamb, st.vaust, st.vmart2, st.vaust2);
+  st.dum2 = 1.0 - st.vprior;
+  st.avolb = st.avolb * st.dum2;
+  st.vaust = st.vaust * st.dum2;
+  st.vmart = st.vmart * st.dum2;
+  st.vmart2 = st.vmart2 * st.dum2;
+  st.vaustr = st.vaustr * st.dum2;
+  st.vaust2 = st.vaust2 * st.dum2;
+}
+
+void reports_and_results(Pellow4& st) {
+  composition_block(plat::screen(), st);
+  summary_block(st.a_file, st);
+  results_block(plat::screen(), st);
+  composition_block(st.b_file, st);
+  hard(st.vmart, st.vaustr, st.avolb, st.hv, st.cc[thermo::C]);
+  results_with_hardness(st.b_file, st);
+  closing_line(st.b_file);
+
+  plat::Output results;
+  results.open("outpellow3.dat");
+  results.put(plat::List().d(st.vprior).d(st.avolb).d(st.vmart2).d(st.vaust2));
+  results.put(plat::List().a(outpellow3_legend));
+  results.close();
+  st.zelk2.close();
+}
+
+int pellow4(Pellow4& st, plat::Input& in) {
+  st.a_file.open("A");
+  st.b_file.open("B");
+  st.zelk2.open("zelk2.tmp");
+  set_constants(st);
+  if (!read_answers(st, in)) return 1;
+  enrich_by_prior_ferrite(st);
+  enrichment_loop(st);
+  hold_rule(st);
+  scheil_loop(st);
+  bainite_fraction(st);
+  martensite(st);
+  reports_and_results(st);
+  st.a_file.close();
+  st.b_file.close();
+  return 0;
+}
+
+}  // namespace bainite

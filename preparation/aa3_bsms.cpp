@@ -1,0 +1,220 @@
+#include "preparation/aa3_bsms.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "preparation/steel.hpp"
+#include "thermo/activity.hpp"
+#include "thermo/report.hpp"
+
+namespace preparation {
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in austenite.
+constexpr double h = thermo::h_austenite;
+constexpr double s = thermo::s_austenite;
+
+// Largest magnitude of a temperature turned into whole kelvin: far beyond any
+// grid, and room left for the offsets added to it.
+constexpr double whole_kelvin_limit = 1.0e9;
+
+// The value truncated towards zero, when it is a number of reasonable size.
+bool whole_kelvin(double v, int& i) {
+  if (!(std::fabs(v) < whole_kelvin_limit)) return false;  // also not a number
+  i = static_cast<int>(std::trunc(v));
+  return true;
+}
+
+// One Ae3 scan over i1..i2 K by i3 K, from a boundary carbon of 0.1, and the
+// Ae3 of its line (deg C).
+Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) {
+  const int p = k.pass - 1;
+  k.xeq = 0.1;
+  k.j8 = 0;
+  k.visited[p] = 0;
+  k.stored[p] = 0;
+  estimate = not_a_number;
+  for (int it = i1; it <= i2; it += i3) {
+    if (k.j8 == ae3_table) break;  // a grid that would leave the table stops at it
+    const double T = it;
+    if (k.visited[p] == 0) k.first_c[p] = it - 273;
+    k.last_c[p] = it - 273;
+    ++k.visited[p];
+    const double f = qev_steel_energy(T, k.t10, k.t20);
+    const double aj = 1.0 - std::exp(-k.w / (r * T));
+    for (long step = 0;; ++step) {
+      const double teq = qev_steel_afeg(k.xeq, aj) * r * T - f;
+      if (std::fabs(teq) < 1.0) break;
+      if (std::isnan(teq)) return Ae3End::search_not_a_number;
+      if (step == ae3_max_steps) return Ae3End::search_bound;
+      k.xeq = k.xeq - teq / (qev_steel_dafeg(k.xeq, aj) * r * T);
+      if (step + 1 > k.most_steps) k.most_steps = step + 1;
+    }
+    if (k.xeq < 0.001) break;
+    k.dtq[k.j8] = it - 273;
+    k.dxeq[k.j8] = k.xeq;
+    ++k.j8;
+  }
+  k.stored[p] = k.j8;
+  double corr;
+  qev_util_analy(k.j8, 0, k.aincet, k.slope, corr, k.dtq, k.dxeq);
+  estimate = (k.c[thermo::C] - k.aincet) / k.slope;
+  k.estimate[p] = estimate;
+  return k.j8 < 2 ? Ae3End::too_few_points : Ae3End::ok;
+}
+
+// One Bs pass over jtl..jth K by jt K: the line of FTO at the carbon x
+// against deg C, and Bs and Ms from it.
+void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+               double xbar, double r, const BsmsVariant& v, double& bs, double& ms) {
+  const int p = k.pass - 1;
+  int n = 0;
+  for (int it = jtl; it <= jth; it += jt) {
+    if (n == v.room) break;  // a grid that would leave the table stops at it
+    const double T = it;
+    double h1, s1;
+    qev_steel_ferrite_terms(T, h1, s1);
+    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
+    const double aj = 1.0 - std::exp(-w / (r * T));
+    const double aj1 = 1.0 - std::exp(-w1 / (r * T));
+    k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, v.r_fto);
+    k.dctemp[n] = it - 273;
+    ++n;
+  }
+  k.points[p] = n;
+  k.upper[p] = jth;
+  double corr;
+  thermo::analy(n, 0, k.cnst, k.slope, corr, k.dctemp, k.fto, v.print);
+  bs = (bs_driving_force - k.cnst) / k.slope;
+  const double x = xbar > ms_carbon_cap ? ms_carbon_cap : xbar;
+  ms = (thermo::martensite_need(x) - k.cnst) / k.slope;
+  k.bs_pass[p] = bs;
+  k.ms_pass[p] = ms;
+}
+
+}  // namespace
+
+bool ae3_window(double first, int& i1, int& i2, int& i3) {
+  int i;
+  if (!whole_kelvin(first, i)) return false;
+  i1 = i + 264;
+  i2 = i + 282;
+  i3 = 3;
+  return true;
+}
+
+Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+                     int& i3) {
+  Ae3Work work{};
+  return qev_steel_aa3(c, ae3t, r, i1, i2, i3, work);
+}
+
+Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+                     int& i3, Ae3Work& work) {
+  Ae3Work& k = work;
+  k = Ae3Work{};
+  ae3t = not_a_number;
+  k.c = c;
+  qev_steel_omega(k.c, k.w, k.xbar, k.t10, k.t20, 0);
+
+  double first;
+  k.pass = 1;
+  Ae3End end = ae3_scan(k, r, i1, i2, i3, first);
+  if (end != Ae3End::ok) return end;
+  // exactly one refined scan, whatever the sign of the first estimate
+  if (!ae3_window(first, i1, i2, i3)) return Ae3End::no_window;
+  double second;
+  k.pass = 2;
+  end = ae3_scan(k, r, i1, i2, i3, second);
+  if (end != Ae3End::ok) return end;
+  ae3t = second;
+  return Ae3End::ok;
+}
+
+BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+                       double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                       double& xtosl2, double& xtocn2, double r) {
+  BsmsWork work{};
+  return qev_steel_bsms(t10, t20, w, w1, jtl, jth, jt, bs, ms, xbar, xtosl, xtocn, xtosl2, xtocn2,
+                        r, r, work);
+}
+
+BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+                       double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                       double& xtosl2, double& xtocn2, double r, double r_fto, BsmsWork& work) {
+  const BsmsVariant v{r_fto, QuarticSum::nested, 0, bsms_table};
+  return qev_steel_bsms(t10, t20, w, w1, jtl, jth, jt, bs, ms, xbar, xtosl, xtocn, xtosl2, xtocn2,
+                        r, v, work);
+}
+
+BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,
+                       double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                       double& xtosl2, double& xtocn2, double r, const BsmsVariant& v,
+                       BsmsWork& work) {
+  BsmsWork& k = work;
+  k = BsmsWork{};
+  xtosl = xtocn = xtosl2 = xtocn2 = not_a_number;
+  if (jt <= 0 || v.room < 1 || v.room > bsms_room_max) {  // no grid to scan
+    bs = ms = not_a_number;
+    return BsmsEnd::no_second_grid;
+  }
+
+  k.pass = 1;
+  bsms_pass(k, t10, t20, w, w1, jtl, jth, jt, xbar, r, v, bs, ms);
+  // The second pass ends at the last multiple of 20 deg C at or below the
+  // first Bs, plus 20 deg C, and has at least five steps.
+  int i;
+  if (!whole_kelvin(bs / 20.0, i)) return BsmsEnd::no_second_grid;
+  int upper = 20 * i + 293;
+  if ((upper - jtl) / jt < 5) upper = jtl + 5 * jt;
+  k.pass = 2;
+  bsms_pass(k, t10, t20, w, w1, jtl, upper, jt, xbar, r, v, bs, ms);
+
+  // T0 and T0' carbon, each search from the row before.
+  k.bxto = 0.07;
+  k.cxto = 0.07;
+  int n = 0;
+  for (int it = 313; it <= 893; it += 20) {
+    const double T = it;
+    double h1, s1;
+    qev_steel_ferrite_terms(T, h1, s1);
+    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
+    const double aj = 1.0 - std::exp(-w / (r * T));
+    const double aj1 = 1.0 - std::exp(-w1 / (r * T));
+    k.dctemp[n] = it - 273;
+    int count;
+    qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
+                   t0_evaluations, count, v.r_fto);
+    qev_steel_axto(h, s, h1, s1, k.cxto, T, w, w1, f, aj, aj1,
+                   t0_stored_energy, t0_evaluations, count, v.r_fto);
+    k.xxto[n] = k.bxto;
+    k.yxto[n] = k.cxto;
+    ++n;
+    if (k.cxto == 0.0) break;  // the row with the zero is kept
+  }
+  k.t0_rows = n;
+
+  // The rows of about Bs - 80 to Bs + 60 deg C.
+  int lo, hi;
+  if (!whole_kelvin(bs + 193.0, lo) || !whole_kelvin(bs + 333.0, hi)) return BsmsEnd::no_window;
+  int m = 0;
+  for (int row = 0; row < n && m < bsms_window; ++row) {
+    const double tk = k.dctemp[row] + 273.0;
+    if (lo <= tk && tk <= hi) {
+      k.vxto[m] = k.xxto[row];
+      k.wxto[m] = k.yxto[row];
+      k.ectemp[m] = k.dctemp[row];
+      ++m;
+    }
+  }
+  k.window_rows = m;
+  double corr;
+  thermo::analy(m, 0, xtocn, xtosl, corr, k.ectemp, k.vxto, v.print);
+  thermo::analy(m, 0, xtocn2, xtosl2, corr, k.ectemp, k.wxto, v.print);
+  return m < 2 ? BsmsEnd::short_window : BsmsEnd::ok;
+}
+
+}  // namespace preparation

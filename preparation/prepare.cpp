@@ -1,0 +1,279 @@
+#include "preparation/prepare.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "preparation/aa3_bsms.hpp"
+#include "preparation/steel.hpp"
+#include "thermo/activity.hpp"
+
+namespace preparation {
+
+namespace {
+
+const char* const threshold_name[3] = {"Ae3", "Bs", "Ms"};
+
+// One message line of the dialogue, in free format.
+void say(const char* text) { plat::screen().put(plat::List().a(text)); }
+
+std::string number(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Opens an output file without changing it, creating it empty when absent:
+// a run that ends before writing leaves it as it was.
+void create_if_absent(const char* name) {
+  std::FILE* f = std::fopen(name, "a");
+  if (f == nullptr) plat::fatal(std::string("cannot open ") + name + ": " + std::strerror(errno));
+  std::fclose(f);
+}
+
+// The next point of the history into (newtime, newtemp).
+void read_point(PrepareState& st, plat::Input& temper) {
+  temper.get({plat::v(st.newtime), plat::v(st.newtemp)});
+  st.newline = temper.line_number();
+}
+
+// The point just read becomes the previous one.
+void keep_point(PrepareState& st) {
+  st.oldtime = st.newtime;
+  st.oldtemp = st.newtemp;
+  st.oldline = st.newline;
+}
+
+// Cooling rate (deg C/s) from the previous point to the point just read, at
+// the crossing of threshold k. Two points of one time give no rate.
+double crossing_rate(const PrepareState& st, int k) {
+  if (st.newtime == st.oldtime) {
+    plat::fatal("temper.dat, lines " + std::to_string(st.oldline) + " and " +
+                std::to_string(st.newline) + ": the points (" + number(st.oldtime) + " s, " +
+                number(st.oldtemp) + " C) and (" + number(st.newtime) + " s, " +
+                number(st.newtemp) + " C) have the same time, so there is no cooling rate at " +
+                threshold_name[k] + " (" + number(st.targett[k]) + " C)");
+  }
+  return (st.oldtemp - st.newtemp) / (st.newtime - st.oldtime);
+}
+
+std::string ae3_failure(Ae3End end) {
+  switch (end) {
+    case Ae3End::search_bound:
+      return "the search for the boundary carbon did not converge within " +
+             std::to_string(ae3_max_steps) + " steps";
+    case Ae3End::search_not_a_number:
+      return "the search for the boundary carbon gave no number";
+    case Ae3End::too_few_points:
+      return "its temperature scan has fewer than two points for the line";
+    case Ae3End::no_window:
+      return "the first estimate is no temperature";
+    case Ae3End::ok:
+      break;
+  }
+  return "its line gives no number";
+}
+
+// Ends the run when Ae3 is not a usable temperature.
+void check_ae3(const PrepareState& st, Ae3End end) {
+  if (end != Ae3End::ok || !std::isfinite(st.ae3t)) {
+    plat::fatal("Ae3 of the steel of compos.dat cannot be determined: " + ae3_failure(end));
+  }
+}
+
+// Ends the run when Bs or Ms is not a usable temperature.
+void check_bs_ms(const PrepareState& st, BsmsEnd bsms_end) {
+  const bool bs_grid = bsms_end != BsmsEnd::no_second_grid && bsms_end != BsmsEnd::no_window;
+  if (!bs_grid || !std::isfinite(st.bs)) {
+    plat::fatal("Bs of the steel of compos.dat cannot be determined: its straight line gives " +
+                (std::isfinite(st.bs) ? number(st.bs) + " C" : std::string("no number")));
+  }
+  if (!std::isfinite(st.ms)) {
+    plat::fatal("Ms of the steel of compos.dat cannot be determined: its straight line gives no "
+                "number");
+  }
+}
+
+void write_inpvornak(const PrepareState& st, Build build) {
+  plat::Output out;
+  out.open("inpvornak.dat");
+  for (int i = thermo::C; i <= thermo::V; ++i) out.put(plat::List().d(st.comp[i]));
+  out.put(plat::List().s(0.1f));
+  out.put(plat::List().i(500));
+  switch (build) {
+    case Build::sarvik3: out.put(plat::List().d(st.interface)); break;
+    case Build::sarvik2: out.put(plat::List().s(0.033f)); break;
+    case Build::prep: out.put(plat::List().s(0.025f)); break;
+  }
+  out.put(plat::List().s(200.0f));
+  out.put(plat::List().s(0.333f));
+  out.put(plat::List().d(st.eqgrsize));
+  out.put(plat::List().d(1.0e-8));
+  out.put(plat::List().s(0.45f));
+  out.put(plat::List().d(1.0e-6));
+  out.put(plat::List().s(0.0f));
+  out.put(plat::List().s(0.0f));
+  out.put(plat::List().i(0));
+  out.put(plat::List().i(2));
+  out.put(plat::List().d(st.rateup * 60.0));
+  out.close();
+}
+
+void write_hermes(const PrepareState& st) {
+  plat::Output out;
+  out.open("hermes.dat");
+  for (int i = thermo::C; i <= thermo::V; ++i) out.put(plat::List().d(st.comp[i]));
+  out.empty_lines(1);
+  out.put(plat::List().d(st.ae3t));
+  out.put(plat::List().d(st.bs));
+  out.put(plat::List().d(st.ms));
+  out.empty_lines(1);
+  out.put(plat::List().d(st.rateup));
+  out.put(plat::List().d(st.ratedo));
+  out.close();
+}
+
+}  // namespace
+
+void smooth_history(PrepareState& st, plat::Input& temper) {
+  st.targett[0] = st.ae3t;
+  st.targett[1] = st.bs;
+  st.targett[2] = st.ms;
+  temper.skip();
+  // The first point is only the previous point of the second.
+  read_point(st, temper);
+  keep_point(st);
+  int i = 0;
+  while (i < 3) {
+    read_point(st, temper);
+    if (st.newtemp < st.targett[i]) {
+      st.subrate[i] = crossing_rate(st, i);
+      ++i;
+    }
+    keep_point(st);
+  }
+  st.rateup = (st.subrate[0] + st.subrate[1]) / 2.0;
+  st.ratedo = (st.subrate[1] + st.subrate[2]) / 2.0;
+}
+
+void noisy_history(PrepareState& st, plat::Input& temper) {
+  st.targett[0] = st.ae3t;
+  st.targett[1] = st.bs;
+  st.targett[2] = st.ms;
+  temper.skip();
+  int i = 0;
+  while (i < 3) {
+    read_point(st, temper);
+    if (st.newtemp < st.targett[i]) {
+      if (i > 0) st.subrate[i - 1] = crossing_rate(st, i);
+      keep_point(st);
+      ++i;
+    }
+  }
+  st.rateup = st.subrate[0];
+  st.ratedo = st.subrate[1];
+}
+
+int prepare(Build build) {
+  PrepareState st{};
+  st.r = 8.31451;
+  st.eqgrsize = 1.0e-4;
+  st.i1 = 573;
+  st.i2 = 1173;
+  st.i3 = 30;
+  st.jtl = 273;
+  st.jth = 873;
+  st.jt = 40;
+  st.w1 = thermo::w1_ferrite;
+
+  plat::Input compos("compos.dat");
+  plat::Input temper("temper.dat");
+  plat::Input grainsz("grainsz.dat");
+  create_if_absent("hermes.dat");
+  create_if_absent("inpvornak.dat");
+
+  grainsz.get({plat::v(st.eqgrsize)});
+  grainsz.close();
+
+  say("Reading composition from compos.dat");
+  st.comp[thermo::Fe] = 100.0;
+  for (int i = thermo::C; i <= thermo::V; ++i) {
+    compos.get({plat::v(st.comp[i])});
+    st.comp[thermo::Fe] = st.comp[thermo::Fe] - st.comp[i];
+  }
+  compos.close();
+
+  say("Calculation of Ac3");
+  st.tempcomp = st.comp;
+  check_ae3(st, qev_steel_aa3(st.tempcomp, st.ae3t, st.r, st.i1, st.i2, st.i3));
+
+  say("Calculation of Bs and Ms");
+  say(" (It might take a while)");
+  st.tempcomp = st.comp;
+  qev_steel_omega(st.tempcomp, st.w, st.xbar, st.t10, st.t20, 0);
+  const BsmsEnd bsms_end =
+      qev_steel_bsms(st.t10, st.t20, st.w, st.w1, st.jtl, st.jth, st.jt, st.bs, st.ms, st.xbar,
+                     st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.r);
+  check_bs_ms(st, bsms_end);
+
+  if (build == Build::prep) {
+    say("Reading thermal history and determining");
+    say("cooling rates");
+    smooth_history(st, temper);
+    temper.close();
+  } else {
+    plat::Input console;
+    plat::screen().empty_lines(3);
+    say("Phase transformation simulator on cooling proceses");
+    if (build == Build::sarvik3) {
+      say("Please input interface energy (i.e. 0.033 J.m^(-2))");
+      console.get({plat::v(st.interface)});
+    }
+    for (;;) {
+      say("Please, choose 1, 2, 3 or 0");
+      say("(1)-Intro constant cooling rate");
+      say("(2)-Smooth cooling history file");
+      say("(3)-Noisy cooling history file");
+      say("(0)-End program");
+      plat::screen().empty_lines(2);
+      console.get({plat::v(st.option)});
+      if (st.option == 0) return 0;
+      if (st.option == 1) {
+        say("Please, intro cooling rate in degrees C per second");
+        console.get({plat::v(st.ratefix)});
+        st.rateup = st.ratefix;
+        st.ratedo = st.ratefix;
+        temper.close();
+        break;
+      }
+      if (st.option == 2) {
+        say("Reading thermal history and determining");
+        say("cooling rates");
+        smooth_history(st, temper);
+        plat::screen().put(plat::List()
+                               .a("rrrrrrrrrrrrrrrrrrrrr")
+                               .d(st.subrate[0])
+                               .d(st.subrate[1])
+                               .d(st.ratedo));
+        temper.close();
+        break;
+      }
+      if (st.option == 3) {
+        say("Reading thermal history and determining");
+        say("cooling rates");
+        noisy_history(st, temper);
+        temper.close();
+        break;
+      }
+    }
+  }
+
+  say("Writing files");
+  write_inpvornak(st, build);
+  write_hermes(st);
+  return 0;
+}
+
+}  // namespace preparation

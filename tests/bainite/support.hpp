@@ -1,0 +1,202 @@
+// Helpers of the bainite-stage tests: scratch working directories, runs of
+// the stage in-process and as a program, and the bands within which the
+// results that pass through the nucleus search are fixed.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bainite/pellow4.hpp"
+#include "thermo/report.hpp"
+
+namespace bainite_test {
+
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A scratch working directory, removed at the end of the test.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& name)
+      : root_(std::filesystem::path(testing::TempDir()) /
+              ("bainite_" + name + "_" + std::to_string(getpid()))),
+        work_(root_ / "work") {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(work_);
+  }
+  ~Scratch() { std::filesystem::remove_all(root_); }
+
+  const std::filesystem::path& dir() const { return work_; }
+  bool exists(const char* file) const { return std::filesystem::exists(work_ / file); }
+  std::string read(const char* file) const { return slurp(work_ / file); }
+  void write(const char* file, const std::string& text) const {
+    std::ofstream f(work_ / file, std::ios::binary);
+    f << text;
+  }
+
+  struct Run {
+    int status = -1;
+    std::string out, err;
+  };
+  // Runs a program in the directory with the given answers on standard input.
+  Run run(const char* exe, const std::string& answers) const {
+    write("answers.txt", answers);
+    std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < answers.txt > '" +
+                      (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
+    int rc = std::system(cmd.c_str());
+    Run r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(root_ / "stdout");
+    r.err = slurp(root_ / "stderr");
+    return r;
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path work_;
+};
+
+// Works in the scratch directory while it lives.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& d) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(d);
+  }
+  ~InDirectory() { std::filesystem::current_path(old_); }
+
+ private:
+  std::filesystem::path old_;
+};
+
+// One run of the stage in-process on the given answers: its state, its
+// status and its screen.
+struct StageRun {
+  std::unique_ptr<bainite::Pellow4> st = std::make_unique<bainite::Pellow4>();
+  int status = -1;
+  std::string screen;
+};
+
+inline StageRun run_stage(const Scratch& d, const std::string& answers) {
+  StageRun r;
+  std::string buf = answers;
+  std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
+  {
+    InDirectory here(d.dir());
+    plat::Input in(f, "standard input", false);
+    testing::internal::CaptureStdout();
+    r.status = bainite::pellow4(*r.st, in);
+    plat::screen().flush();
+    r.screen = testing::internal::GetCapturedStdout();
+  }
+  std::fclose(f);
+  return r;
+}
+
+// The answers of the worked example: hold at 600 deg C for 1 s with the
+// flag 1, half the austenite prior ferrite, the cooling rate, the
+// identification number and 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr,
+// 0.05 V (wt%).
+inline std::string answers(const std::string& line1 = "600 0.5 1.0 1",
+                           const std::string& cool = "1.0", const std::string& carbon = "0.4",
+                           const std::string& silicon = "0.3") {
+  return line1 + "\n" + cool + "\n123\n" + carbon + "\n" + silicon + "\n1.2\n0.5\n0.3\n0.8\n0.05\n";
+}
+
+// ---------------------------------------------------------------------------
+// Bands of the nucleus search.
+//
+// The stage's nucleus search stops as soon as its residual is within 10
+// J/mol, so the largest driving force gmax is fixed only to within 10 J/mol
+// of the balance it solves, and two correct searches can end up to 20 J/mol
+// apart; at the low grid temperatures the pass at which a search stops is
+// decided by rounding noise. The incubation time of the shear C-curve goes
+// as |gmax|^-5, so every time, every Scheil sum built from them, and the
+// bainite fraction, martensite and hardness that follow are fixed only
+// within the band that 20 J/mol implies. Values that do not pass through
+// the search (Bs, Ms, the lever-rule fractions, the grid) are tested exactly.
+
+inline constexpr double search_spread = 20.0;  // J/mol
+
+struct Band {
+  double lo, hi;
+  bool holds(double v) const { return lo <= v && v <= hi; }
+};
+
+inline Band ordered(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
+
+inline testing::AssertionResult within(const Band& b, double v) {
+  if (b.holds(v)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << v << " is outside [" << b.lo << ", " << b.hi << "]";
+}
+
+// Band of a shear incubation time at T (K): |gmax| recovered from the time,
+// moved by the spread of the search either way.
+inline Band shear_band(double T, double sheart) {
+  const double R = 8.31432;
+  const double g =
+      std::exp((243200.0 / (R * T) - 135.0 + 20.0 * std::log(T) - std::log(sheart)) / 5.0);
+  double fast, slow, difft;
+  thermo::tttt(T, g + search_spread, fast, difft);
+  thermo::tttt(T, g - search_spread, slow, difft);
+  return {fast, slow};
+}
+
+// Band of the Scheil sum of step j (1-based): every term of the sum taken
+// with its incubation time at either end of that time's band.
+inline Band scheil_band(const bainite::Pellow4& st, int j) {
+  const int s = j - 1;
+  Band b{0.0, 0.0};
+  auto add = [&](double amount, double T, double t) {
+    if (t >= bainite::outside_time) {  // a point outside Ms..Bs adds next to nothing
+      b.lo += amount / t;
+      b.hi += amount / t;
+      return;
+    }
+    const Band tb = shear_band(T, t);
+    b.lo += amount / tb.hi;
+    b.hi += amount / tb.lo;
+  };
+  if (st.ie > 0 && st.sheatt[s][st.ie - 1] > 0.0) {
+    add(st.timiso, st.ctemp[s][st.ie - 1] + 273.0, st.sheatt[s][st.ie - 1]);
+  }
+  for (int i = 0; i < bainite::grid_used; ++i) {
+    const double ct = st.ctemp[s][i];
+    if (ct != 0.0 && (ct < st.tiso || st.jnoiso != 1))
+      add(20.0 / st.cool, ct + 273.0, st.sheatt[s][i]);
+  }
+  return b;
+}
+
+// Band of the bainite fraction where the Scheil sum falls to 1, between the
+// last two steps of the sum, each sum anywhere within its band.
+inline Band fraction_band(const bainite::Pellow4& st) {
+  const int s = st.ia - 1;
+  const Band d1 = scheil_band(st, st.ia - 1), d2 = scheil_band(st, st.ia);
+  const double v1 = st.volb22[s - 1], v2 = st.volb22[s];
+  Band b{1e300, -1e300};
+  for (double x1 : {d1.lo, d1.hi}) {
+    for (double x2 : {d2.lo, d2.hi}) {
+      const double slope = (v2 - v1) / (x2 - x1);
+      const double v = slope + (v2 - slope * x2);
+      b.lo = std::min(b.lo, v);
+      b.hi = std::max(b.hi, v);
+    }
+  }
+  return b;
+}
+
+}  // namespace bainite_test
