@@ -13,6 +13,7 @@
 #include "thermo/nopartition.hpp"
 #include "thermo/omega.hpp"
 #include "thermo/powers.hpp"
+#include "thermo/report.hpp"
 
 namespace kinetics {
 
@@ -155,8 +156,7 @@ bool interface_and_driving_forces(RunState& st) {
   // martensite start of the remaining austenite: the free-energy change
   // that martensite needs at its carbon (J/mol)
   st.xms = st.dc[C] > xms_cap ? xms_cap : st.dc[C];
-  st.martenste = -1086.9 + 2941.8 * st.xms - 960160.0 * pow2(st.xms) +
-                 25382000.0 * pow3(st.xms) - 184880000.0 * pow4(st.xms);
+  st.martenste = martensite_need(st.xms);
   if (st.fto < st.martenste) {
     st.mtick = 1.0;
     plat::screen().put(plat::List().a("BELOW MS TEMPERATURE OF RESIDUAL AUSTENITE"));

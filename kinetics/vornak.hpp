@@ -137,10 +137,11 @@ struct RunState {
 };
 
 // The kinetics program, reading its answers from `in`, its bookkeeping
-// summing the boundary planes in the given order (both give the same bits).
+// summing the boundary planes in the given order (both give the same bits;
+// the build's default unless told otherwise).
 // Returns at the normal end; a bad cooling mode or an answer the model
 // cannot run with stops the program with a non-zero status.
-void vornak(Variant variant, plat::Input& in, SimOrder order = SimOrder::fast);
+void vornak(Variant variant, plat::Input& in, SimOrder order = default_sim_order);
 
 // Temperature (degC) at the end of a step of length dtime (s) of natural
 // weld cooling from highstep towards the interpass temperature tempintp:
