@@ -30,7 +30,8 @@ constexpr double xms_cap = 0.0594;  // carbon mole fraction above which Ms no lo
 // 51), weight fractions, with the steel's Si, Mn and Ni and no Mo, Cr or V.
 // A negative value flattens itself and the four before it to the value five
 // points back; among the first five points, where there is none, the points
-// up to it take the first non-negative value after it.
+// up to it take the first non-negative value of the grid before it, or 0
+// when there is none.
 void diffusivity_grid(RunState& st) {
   using namespace thermo;
   double cint = (st.cxyy - st.cinf) / static_cast<double>(grid_intervals);
@@ -51,12 +52,14 @@ void diffusivity_grid(RunState& st) {
       double d = st.dif[k - 1 - repair_back];
       for (int j = k - repair_back + 1; j <= k; ++j) st.dif[j - 1] = d;
     } else {
-      for (int j = k + 1; j <= grid_points; ++j) {
+      double d = 0.0;
+      for (int j = 1; j < k; ++j) {
         if (st.dif[j - 1] >= 0.0) {
-          for (int m = 1; m <= k; ++m) st.dif[m - 1] = st.dif[j - 1];
+          d = st.dif[j - 1];
           break;
         }
       }
+      for (int m = 1; m <= k; ++m) st.dif[m - 1] = d;
     }
   }
 }

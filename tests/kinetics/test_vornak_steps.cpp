@@ -542,9 +542,10 @@ TEST_F(Interface, StepOneStartsFromTheSteelsCarbon) {
 }
 
 // At 200 degC the grid's high-carbon end lies where the quasi-chemical
-// diffusivity is negative, the interface point included: the points up to
-// the first five take the first non-negative value of the grid, and the
-// later ones the value five points back.
+// diffusivity is negative, the interface point included: with no
+// non-negative value before it the interface point takes 0, the points up to
+// the fifth the first non-negative value before them (that 0), and the later
+// ones the value five points back, so the whole negative run reads 0.
 TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
   step(1, 200.0);
   ASSERT_LT(raw(1), 0.0);
@@ -552,8 +553,8 @@ TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
   while (raw(first) < 0.0) ++first;
   ASSERT_GT(first, 5);
   ASSERT_LE(first, 51);
-  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k - 1], raw(first)) << k;
-  for (int k = 1; k <= 51; ++k) EXPECT_GE(st->dif[k - 1], 0.0) << k;
+  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k - 1], 0.0) << k;
+  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
   EXPECT_GT(st->diffusy[1], 0.0);
 }
 
