@@ -65,7 +65,7 @@ std::string edit_exp(double v, int w, int d, char letter) {
   std::string out;
   if (non_finite(v, w, out)) return out;
   if (d < 1) return stars(w);
-  bool neg = v < 0;
+  bool neg = std::signbit(v);  // a negative zero keeps its sign too
   double a = std::fabs(v);
   std::string digits;
   int ex = 0;
@@ -108,7 +108,7 @@ std::string edit_f(double v, int w, int d) {
   std::string out;
   if (non_finite(v, w, out)) return out;
   if (d < 0 || d > 60) return stars(w);
-  bool neg = v < 0;
+  bool neg = std::signbit(v);  // a negative zero keeps its sign too
   double a = std::fabs(v);
   // Rounded to d decimals by the C library (to nearest from the binary value).
   char buf[400];

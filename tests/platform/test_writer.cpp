@@ -41,7 +41,7 @@ TEST(Writer, FixedPointFields) {
       {0.99995, 7, 4, " 1.0000"},
       {0.125, 5, 2, " 0.12"},      // an exact tie goes to even, as the C library does
       {0.0, 7, 4, " 0.0000"},
-      {-0.0, 7, 4, " 0.0000"},     // negative zero is written without sign
+      {-0.0, 7, 4, "-0.0000"},     // negative zero keeps its sign, as Fortran runtimes write it
       {nan_v, 7, 0, "    NaN"},
       {nan_v, 2, 0, "**"},
       {inf_v, 7, 2, "    Inf"},
@@ -57,6 +57,7 @@ TEST(Writer, ExponentFields) {
   const FCase e_cases[] = {
       {1e-100, 11, 5, "0.10000E-99"},
       {0.0, 11, 5, "0.00000E+00"},
+      {-0.0, 11, 5, "-.00000E+00"},
       {-0.25, 11, 5, "-.25000E+00"},  // the sign takes the column of the zero
       {-0.25, 12, 5, "-0.25000E+00"},
       {0.9999996, 11, 5, "0.10000E+01"},  // rounding carries into the exponent
