@@ -30,6 +30,15 @@ inline constexpr double yend = 0.01;  // m, the last plane: the farthest distanc
 // per-step arrays hold steps.
 inline constexpr int max_cohorts = 4001;
 
+// The kinetics program raises the fractions it hands back to the bookkeeping
+// (and several per-step values) to this floor at the end of every step: below
+// it the model takes nothing to have formed. A value that is not a number
+// stays as it is.
+inline constexpr double fraction_floor = 1e-100;
+inline void raise_to_floor(double& x) {
+  if (x < fraction_floor) x = fraction_floor;
+}
+
 // Order of the plane sums: `fast` takes each cohort's constant terms over
 // ranges of planes; `plain` sums cohort by cohort on every plane in turn.
 // Both give the same results bit for bit; `plain` is the reference. A build

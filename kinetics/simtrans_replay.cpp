@@ -7,13 +7,6 @@ namespace kinetics {
 
 namespace {
 
-// The kinetics program's floor for tiny results.
-constexpr double floor_value = 1e-100;
-
-void raise_to_floor(double& x) {
-  if (x < floor_value) x = floor_value;
-}
-
 // A bell of height 1 at `centre` and half-width about `width` in the run's
 // progress x from 0 to 1.
 double bell(double x, double centre, double width) {

@@ -13,15 +13,6 @@ namespace kinetics {
 
 static_assert(max_steps <= max_cohorts, "every step books one cohort");
 
-namespace {
-
-// Raises x to the floor of the fractions, 1e-100; a NaN stays.
-void floor_tiny(double& x) {
-  if (x < 1e-100) x = 1e-100;
-}
-
-}  // namespace
-
 double flowstep(double highstep, double dtime, double heatin, double c1, double c2,
                 double tempintp) {
   double a = 1.0 - c2;
@@ -40,6 +31,22 @@ void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x
       return;
     }
   }
+}
+
+void set_constants(RunState& st) {
+  st.aver = 2.0;
+  st.pi = 3.141592654;
+  st.gasc = 8.31435;
+  st.bolt = 1.380622e-23;
+  st.plan = 6.626196e-34;
+  st.na = 6.022169e23;
+  st.densteel = 7860.0;
+  st.arwid = 0.05;
+  st.ar = 3.0;
+  st.arpearl = 1.0;
+  st.voltot = 1.0;
+  st.totcarbferr = 0.0;
+  st.modnucpearl = 0.01;
 }
 
 void step_length(RunState& st) {
@@ -92,24 +99,24 @@ void finish_tests(RunState& st) {
 }
 
 void floor_step(RunState& st) {
-  floor_tiny(st.vareal);
-  floor_tiny(st.varealinc);
-  floor_tiny(st.vwidreal);
-  floor_tiny(st.vwidrealinc);
-  floor_tiny(st.vtotareal);
-  floor_tiny(st.vtotwidreal);
-  floor_tiny(st.vtotferrite);
-  floor_tiny(st.vmartretaus);
-  floor_tiny(st.percentrans);
+  raise_to_floor(st.vareal);
+  raise_to_floor(st.varealinc);
+  raise_to_floor(st.vwidreal);
+  raise_to_floor(st.vwidrealinc);
+  raise_to_floor(st.vtotareal);
+  raise_to_floor(st.vtotwidreal);
+  raise_to_floor(st.vtotferrite);
+  raise_to_floor(st.vmartretaus);
+  raise_to_floor(st.percentrans);
   const int i2 = st.i2;
-  floor_tiny(st.para1[i2]);
-  floor_tiny(st.para3[i2]);
-  floor_tiny(st.diffusy[i2]);
-  floor_tiny(st.via[i2]);
-  floor_tiny(st.viwid[i2]);
-  floor_tiny(st.vipearl[i2]);
-  floor_tiny(st.grwid[i2]);
-  floor_tiny(st.grpearl[i2]);
+  raise_to_floor(st.para1[i2]);
+  raise_to_floor(st.para3[i2]);
+  raise_to_floor(st.diffusy[i2]);
+  raise_to_floor(st.via[i2]);
+  raise_to_floor(st.viwid[i2]);
+  raise_to_floor(st.vipearl[i2]);
+  raise_to_floor(st.grwid[i2]);
+  raise_to_floor(st.grpearl[i2]);
 }
 
 namespace {
@@ -162,19 +169,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   auto state = std::make_unique<RunState>();
   RunState& st = *state;
   st.sim.order = order;
-  st.aver = 2.0;
-  st.pi = 3.141592654;
-  st.gasc = 8.31435;
-  st.bolt = 1.380622e-23;
-  st.plan = 6.626196e-34;
-  st.na = 6.022169e23;
-  st.densteel = 7860.0;
-  st.arwid = 0.05;
-  st.ar = 3.0;
-  st.arpearl = 1.0;
-  st.voltot = 1.0;
-  st.totcarbferr = 0.0;
-  st.modnucpearl = 0.01;
+  set_constants(st);
 
   plat::Output& screen = plat::screen();
   screen.empty_lines(5);

@@ -154,6 +154,12 @@ double flowstep(double highstep, double dtime, double heatin, double c1, double 
 // included) and differ; left as it was when no interval brackets x.
 void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x, double& result);
 
+// The constants the program sets before its dialogue: the number after the
+// banner title, pi, the gas, Boltzmann's and Planck's constants, Avogadro's
+// number, the density of steel, the aspect ratios, the total volume, the
+// ferrite's carbon and the pearlite to ferrite nucleation ratio.
+void set_constants(RunState& st);
+
 // Length of step i2 (s), 4 % longer than the step before, and 25 times
 // shorter while the pearlite counter stands at 1; its start and end time.
 void step_length(RunState& st);

@@ -22,19 +22,7 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 std::unique_ptr<RunState> fresh_state() { return std::make_unique<RunState>(); }
 
 // The model's constants, as the program sets them before its dialogue.
-void constants(RunState& st) {
-  st.pi = 3.141592654;
-  st.gasc = 8.31435;
-  st.bolt = 1.380622e-23;
-  st.plan = 6.626196e-34;
-  st.na = 6.022169e23;
-  st.densteel = 7860.0;
-  st.arwid = 0.05;
-  st.ar = 3.0;
-  st.arpearl = 1.0;
-  st.voltot = 1.0;
-  st.modnucpearl = 0.01;
-}
+void constants(RunState& st) { kinetics::set_constants(st); }
 
 TEST(RunState, StartsAtZero) {
   auto st = fresh_state();
