@@ -1,86 +1,21 @@
-// Helpers of the bainite-stage tests: scratch working directories, runs of
-// the stage in-process and as a program, and the bands within which the
-// results that pass through the nucleus search are fixed.
+// Helpers of the bainite-stage tests: runs of the stage in-process in a
+// scratch working directory, the worked example's answers, and the bands
+// within which the results that pass through the nucleus search are fixed.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "bainite/pellow4.hpp"
+#include "tests/support/memory_text.hpp"
+#include "tests/support/scratch.hpp"
 #include "thermo/report.hpp"
 
 namespace bainite_test {
-
-inline std::string slurp(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// A scratch working directory, removed at the end of the test.
-class Scratch {
- public:
-  explicit Scratch(const std::string& name)
-      : root_(std::filesystem::path(testing::TempDir()) /
-              ("bainite_" + name + "_" + std::to_string(getpid()))),
-        work_(root_ / "work") {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(work_);
-  }
-  ~Scratch() { std::filesystem::remove_all(root_); }
-
-  const std::filesystem::path& dir() const { return work_; }
-  bool exists(const char* file) const { return std::filesystem::exists(work_ / file); }
-  std::string read(const char* file) const { return slurp(work_ / file); }
-  void write(const char* file, const std::string& text) const {
-    std::ofstream f(work_ / file, std::ios::binary);
-    f << text;
-  }
-
-  struct Run {
-    int status = -1;
-    std::string out, err;
-  };
-  // Runs a program in the directory with the given answers on standard input.
-  Run run(const char* exe, const std::string& answers) const {
-    write("answers.txt", answers);
-    std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < answers.txt > '" +
-                      (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
-    int rc = std::system(cmd.c_str());
-    Run r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(root_ / "stdout");
-    r.err = slurp(root_ / "stderr");
-    return r;
-  }
-
- private:
-  std::filesystem::path root_;
-  std::filesystem::path work_;
-};
-
-// Works in the scratch directory while it lives.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& d) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(d);
-  }
-  ~InDirectory() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
 
 // One run of the stage in-process on the given answers: its state, its
 // status and its screen.
@@ -90,19 +25,14 @@ struct StageRun {
   std::string screen;
 };
 
-inline StageRun run_stage(const Scratch& d, const std::string& answers) {
+inline StageRun run_stage(const test_support::Scratch& d, const std::string& answers) {
   StageRun r;
-  std::string buf = answers;
-  std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
-  {
-    InDirectory here(d.dir());
-    plat::Input in(f, "standard input", false);
-    testing::internal::CaptureStdout();
-    r.status = bainite::pellow4(*r.st, in);
-    plat::screen().flush();
-    r.screen = testing::internal::GetCapturedStdout();
-  }
-  std::fclose(f);
+  test_support::TextInput in(answers, "standard input");
+  test_support::InDirectory here(d.dir());
+  testing::internal::CaptureStdout();
+  r.status = bainite::pellow4(*r.st, in.in());
+  plat::screen().flush();
+  r.screen = testing::internal::GetCapturedStdout();
   return r;
 }
 

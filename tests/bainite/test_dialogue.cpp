@@ -2,12 +2,14 @@
 // the mixed-case questions, driven by scripted answers.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "bainite/dialogue.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
+
+using test_support::TextInput;
 
 struct Outcome {
   thermo::Composition c{};
@@ -18,17 +20,13 @@ struct Outcome {
 
 Outcome dialogue(const std::string& answers, int selector = 0) {
   Outcome r;
-  std::string buf = answers;
-  std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
-  {
-    plat::Input in(f, "standard input", false);
-    testing::internal::CaptureStdout();
-    bainite::rcomp(in, r.c, r.id, selector);
-    plat::screen().flush();
-    r.screen = testing::internal::GetCapturedStdout();
-    r.next_line = in.line_number() + 1;
-  }
-  std::fclose(f);
+  TextInput t(answers, "standard input");
+  plat::Input& in = t.in();
+  testing::internal::CaptureStdout();
+  bainite::rcomp(in, r.c, r.id, selector);
+  plat::screen().flush();
+  r.screen = testing::internal::GetCapturedStdout();
+  r.next_line = in.line_number() + 1;
   return r;
 }
 
@@ -89,9 +87,8 @@ TEST(StageDialogue, CarbonAboveTwoShiftsTheAnswersToTheEndOfInput) {
   const std::string ten_lines = "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n";
   EXPECT_EXIT(
       {
-        std::string buf = ten_lines;
-        std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
-        plat::Input in(f, "standard input", true);
+        TextInput t(ten_lines, "standard input", true);
+        plat::Input& in = t.in();
         in.skip();
         in.skip();
         thermo::Composition c{};

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace bainite_test;
+using namespace test_support;
 using bainite::Pellow4;
 
 // Carbon mole fraction of the example's composition with carbon c (wt%).

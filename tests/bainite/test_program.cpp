@@ -14,6 +14,7 @@
 namespace {
 
 using namespace bainite_test;
+using namespace test_support;
 
 // Worked example: 600 deg C, prior ferrite 0.5, 1 s, flag 1; 1 deg C/s; 123;
 // 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr, 0.05 V (wt%).
@@ -64,7 +65,7 @@ const std::string result_head =
 
 TEST(Pellow4Program, WorkedExampleFiles) {
   Scratch d("program");
-  Scratch::Run r = d.run(PELLOW4_EXE, worked_answers);
+  RunResult r = d.run(PELLOW4_EXE, worked_answers);
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   // The fractions and the hardness pass through the nucleus search; these
@@ -97,7 +98,7 @@ TEST(Pellow4Program, WorkedExampleFiles) {
 
 TEST(Pellow4Program, WorkedExampleScreen) {
   Scratch d("screen");
-  Scratch::Run r = d.run(PELLOW4_EXE, worked_answers);
+  RunResult r = d.run(PELLOW4_EXE, worked_answers);
   ASSERT_EQ(r.status, 0);
   const std::string dialogue =
       "\n\n\n\n" + b19 + " Identification Number ?\n" + b19 + " Carbon wt.% ?\n" + b19 +
@@ -147,7 +148,7 @@ TEST(Pellow4Program, WorkedExampleScreen) {
 // which add up to 1; zelk2.tmp reads back with its D exponents.
 TEST(Pellow4Program, ResultsReadBack) {
   Scratch d("readback");
-  Scratch::Run r = d.run(PELLOW4_EXE, worked_answers);
+  RunResult r = d.run(PELLOW4_EXE, worked_answers);
   ASSERT_EQ(r.status, 0);
   Scratch e("readback_inprocess");
   StageRun same = run_stage(e, worked_answers);
@@ -176,17 +177,17 @@ TEST(Pellow4Program, ResultsReadBack) {
 // fraction, 1 s and the flag 1 on one line, integers as integers.
 TEST(Pellow4Program, AnswerFileOfTheHandOver) {
   Scratch d("tovrel_layout");
-  Scratch::Run r = d.run(PELLOW4_EXE,
-                         " 541.10000000000002 0.72222222222222221 1 1\n"
-                         " 1.5\n"
-                         " 123\n"
-                         " 0.40000000000000002\n"
-                         " 0.29999999999999999\n"
-                         " 1.2\n"
-                         " 0.5\n"
-                         " 0.29999999999999999\n"
-                         " 0.80000000000000004\n"
-                         " 0.050000000000000003\n");
+  RunResult r = d.run(PELLOW4_EXE,
+                      " 541.10000000000002 0.72222222222222221 1 1\n"
+                      " 1.5\n"
+                      " 123\n"
+                      " 0.40000000000000002\n"
+                      " 0.29999999999999999\n"
+                      " 1.2\n"
+                      " 0.5\n"
+                      " 0.29999999999999999\n"
+                      " 0.80000000000000004\n"
+                      " 0.050000000000000003\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(d.read("A").find("     1.00 s   541. C   0.72   0.40"), std::string::npos);
@@ -196,7 +197,7 @@ TEST(Pellow4Program, AnswerFileOfTheHandOver) {
 TEST(Pellow4Program, MalformedFirstLineStopsSilently) {
   Scratch d("malformed");
   d.write("outpellow3.dat", "left by an earlier run\n");
-  Scratch::Run r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
+  RunResult r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
   EXPECT_NE(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, prompt);
@@ -210,7 +211,7 @@ TEST(Pellow4Program, MalformedFirstLineStopsSilently) {
 // dialogue; the answers then run out before vanadium.
 TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
-  Scratch::Run r =
+  RunResult r =
       d.run(PELLOW4_EXE, "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
@@ -221,7 +222,7 @@ TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
 
 TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   Scratch d("empty");
-  Scratch::Run r = d.run(PELLOW4_EXE, "");
+  RunResult r = d.run(PELLOW4_EXE, "");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 1\n");
   EXPECT_EQ(r.out, prompt);

@@ -1,114 +1,13 @@
-// Test support for the hand-over programs: in-memory text streams for the
-// routines, a scratch working directory for the programs, and writers of the
-// files that the earlier programs of the chain hand over, in their layouts.
+// Test support for the hand-over programs: writers of the files that the
+// earlier programs of the chain hand over, in their layouts.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/textio.hpp"
 
 namespace handover_test {
-
-// A free-format reader over a text held in memory.
-class TextInput {
- public:
-  TextInput(std::string text, const char* name)
-      : buf_(std::move(text)), f_(fmemopen(buf_.data(), buf_.size(), "r")), in_(f_, name, false) {}
-  ~TextInput() {
-    in_.close();
-    std::fclose(f_);
-  }
-  plat::Input& in() { return in_; }
-
- private:
-  std::string buf_;
-  std::FILE* f_;
-  plat::Input in_;
-};
-
-// An output channel that collects its text in memory.
-class TextOutput {
- public:
-  TextOutput() : f_(open_memstream(&ptr_, &size_)), out_(f_) {}
-  ~TextOutput() {
-    std::fclose(f_);
-    std::free(ptr_);
-  }
-  plat::Output& out() { return out_; }
-  std::string text() {
-    std::fflush(f_);
-    return std::string(ptr_, size_);
-  }
-
- private:
-  char* ptr_ = nullptr;
-  size_t size_ = 0;
-  std::FILE* f_;
-  plat::Output out_;
-};
-
-// What a run of a program left: its exit status and its two streams.
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// An empty working directory of its own for one test, with the program's
-// standard output and error kept beside it.
-class Scratch {
- public:
-  explicit Scratch(const std::string& name)
-      : root_(std::filesystem::path(testing::TempDir()) / ("handover_" + name + "_" + std::to_string(getpid()))),
-        work_(root_ / "work") {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(work_);
-  }
-  ~Scratch() { std::filesystem::remove_all(root_); }
-
-  std::string path(const char* file) const { return (work_ / file).string(); }
-  bool exists(const char* file) const { return std::filesystem::exists(work_ / file); }
-
-  std::string read(const char* file) const { return slurp(work_ / file); }
-
-  // Opens a file of the working directory for writing by the platform layer.
-  void open(plat::Output& out, const char* file) const { out.open(path(file).c_str()); }
-
-  // Runs a program with the scratch directory as its working directory and
-  // no standard input.
-  RunResult run(const char* exe) const {
-    std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < /dev/null > '" +
-                      (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
-    int rc = std::system(cmd.c_str());
-    RunResult r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(root_ / "stdout");
-    r.err = slurp(root_ / "stderr");
-    return r;
-  }
-
- private:
-  static std::string slurp(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  std::filesystem::path root_;
-  std::filesystem::path work_;
-};
 
 // The preparation program's summary: seven contents (wt%), an empty line,
 // Ae3, Bs, Ms (degC), an empty line, the upper and lower cooling rates (degC/s).
@@ -174,14 +73,6 @@ inline void write_zelk2(plat::Output& out, const std::vector<Enrichment>& steps)
 inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2, double vaust2) {
   out.put(plat::List().d(vprior).d(avolb).d(vmart2).d(vaust2));
   out.put(plat::List().a("Ferrite, bainite, martensite, ret.austenite               (Koistiner & Marburger)"));
-}
-
-// The same files as texts, for the routines' in-memory readers.
-template <class F>
-std::string text_of(F write) {
-  TextOutput t;
-  write(t.out());
-  return t.text();
 }
 
 }  // namespace handover_test

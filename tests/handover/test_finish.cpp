@@ -5,10 +5,12 @@
 #include "files.hpp"
 #include "handover/austenite.hpp"
 #include "handover/finish.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
 
 using namespace handover_test;
+using namespace test_support;
 
 // The table as finish builds it from the two result files.
 std::string table(double vferr, double vpearl, double vaus, double vprior, double avolb, double vmart2,

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "files.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
 using namespace handover_test;
+using namespace test_support;
 
 const char* const missing_hermes = "hermes.dat: end of file at line 1 (the file is empty or missing)\n";
 const char* const missing_outvornak = "outvornak.dat: end of file at line 1 (the file is empty or missing)\n";

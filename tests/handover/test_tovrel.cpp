@@ -5,10 +5,12 @@
 #include "files.hpp"
 #include "handover/austenite.hpp"
 #include "handover/tovrel.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
 
 using namespace handover_test;
+using namespace test_support;
 
 TEST(TovrelRead, SkippedHermesLinesMayHoldAnything) {
   TextInput hermes(

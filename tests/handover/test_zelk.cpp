@@ -4,10 +4,12 @@
 
 #include "files.hpp"
 #include "handover/zelk.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
 
 using namespace handover_test;
+using namespace test_support;
 namespace zc = handover::zcol;
 
 // The last ferrite-stage row of a steel with ferrite 0.65, pearlite 0.1 and

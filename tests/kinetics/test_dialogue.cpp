@@ -1,13 +1,15 @@
 // The composition dialogue driven by scripted answer files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "kinetics/dialogue.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
+
+using test_support::TextInput;
 
 struct Outcome {
   thermo::Composition c{};
@@ -19,19 +21,15 @@ struct Outcome {
 // which line the next answer comes from.
 Outcome dialogue(const std::string& answers, int selector = 0, double* next = nullptr) {
   Outcome r;
-  std::string buf = answers;
-  std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
-  {
-    plat::Input in(f, "standard input", false);
-    int spare = 0;
-    testing::internal::CaptureStdout();
-    kinetics::rcomp(in, r.c, spare, selector);
-    plat::screen().flush();
-    r.screen = testing::internal::GetCapturedStdout();
-    r.next_line = in.line_number() + 1;
-    if (next != nullptr) in.get({plat::v(*next)});
-  }
-  std::fclose(f);
+  TextInput t(answers, "standard input");
+  plat::Input& in = t.in();
+  int spare = 0;
+  testing::internal::CaptureStdout();
+  kinetics::rcomp(in, r.c, spare, selector);
+  plat::screen().flush();
+  r.screen = testing::internal::GetCapturedStdout();
+  r.next_line = in.line_number() + 1;
+  if (next != nullptr) in.get({plat::v(*next)});
   return r;
 }
 

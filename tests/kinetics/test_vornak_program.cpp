@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace test_support;
 using namespace vornak_test;
 
 const std::string hyphens(61, '-');

@@ -14,6 +14,7 @@
 
 namespace {
 
+using namespace test_support;
 using namespace vornak_test;
 using Row = std::array<double, 16>;
 

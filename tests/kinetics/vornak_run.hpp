@@ -1,22 +1,16 @@
-// Runs of the kinetics programs in scratch working directories: an answer
-// file written line by line, the program run on it, its files and streams
-// read back, and the rows of GBINCSIM.DAT and zelk1.tmp taken apart.
+// Runs of the kinetics programs in scratch working directories: the answers
+// of a run written line by line, and the rows of GBINCSIM.DAT and zelk1.tmp
+// and of the screen table taken apart.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <initializer_list>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "tests/support/scratch.hpp"
 
 namespace vornak_test {
 
@@ -67,68 +61,6 @@ inline Answers weld_isothermal(const std::string& temperature) {
   return a;
 }
 
-// What a run left: its exit status and its two streams.
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-inline std::string slurp(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-inline std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> v;
-  std::istringstream s(text);
-  std::string line;
-  while (std::getline(s, line)) v.push_back(line);
-  return v;
-}
-
-// A working directory of its own for one run.
-class Scratch {
- public:
-  explicit Scratch(const std::string& name)
-      : root_(std::filesystem::path(testing::TempDir()) /
-              ("vornak_" + name + "_" + std::to_string(getpid()))),
-        work_(root_ / "work") {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(work_);
-  }
-  ~Scratch() { std::filesystem::remove_all(root_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  bool exists(const char* file) const { return std::filesystem::exists(work_ / file); }
-  std::string read(const char* file) const { return slurp(work_ / file); }
-  std::vector<std::string> lines(const char* file) const { return lines_of(read(file)); }
-  void write(const char* file, const std::string& text) const {
-    std::ofstream f(work_ / file, std::ios::binary);
-    f << text;
-  }
-
-  // Runs the program with the answers as its standard input.
-  RunResult run(const char* exe, const std::string& answers) const {
-    write("answers", answers);
-    std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < answers > '" +
-                      (root_ / "stdout").string() + "' 2> '" + (root_ / "stderr").string() + "'";
-    int rc = std::system(cmd.c_str());
-    RunResult r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(root_ / "stdout");
-    r.err = slurp(root_ / "stderr");
-    return r;
-  }
-
- private:
-  std::filesystem::path root_;
-  std::filesystem::path work_;
-};
-
 // A number written by Ew.d or Fw.d; an E field with a three-digit exponent
 // carries no letter (0.80217-304).
 inline double field_value(std::string f) {
@@ -146,7 +78,7 @@ enum : int {
 }  // namespace col
 
 // The rows of GBINCSIM.DAT (header left out), 16 values each.
-inline std::vector<std::array<double, 16>> gbincsim_rows(const Scratch& d) {
+inline std::vector<std::array<double, 16>> gbincsim_rows(const test_support::Scratch& d) {
   std::vector<std::array<double, 16>> rows;
   std::vector<std::string> lines = d.lines("GBINCSIM.DAT");
   for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -160,7 +92,7 @@ inline std::vector<std::array<double, 16>> gbincsim_rows(const Scratch& d) {
 // The rows of the screen table: the lines between the heads and the closing
 // hyphens, messages included.
 inline std::vector<std::string> screen_table(const std::string& out) {
-  std::vector<std::string> all = lines_of(out);
+  std::vector<std::string> all = test_support::lines_of(out);
   std::vector<std::string> t;
   bool in = false;
   for (const std::string& l : all) {

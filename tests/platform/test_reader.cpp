@@ -10,22 +10,16 @@
 #include <string>
 
 #include "platform/textio.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
 
-// An Input over a text held in memory.
+// An Input over a text held in memory, named answers.dat unless told otherwise.
 struct Text {
-  explicit Text(const std::string& s, const char* name = "answers.dat") : buf(s) {
-    f = fmemopen(buf.data(), buf.size(), "r");
-    in = std::make_unique<plat::Input>(f, name, false);
-  }
-  ~Text() {
-    in.reset();
-    std::fclose(f);
-  }
-  std::string buf;
-  std::FILE* f;
-  std::unique_ptr<plat::Input> in;
+  explicit Text(const std::string& s, const char* name = "answers.dat")
+      : text(s, name), in(&text.in()) {}
+  test_support::TextInput text;
+  plat::Input* in;
 };
 
 TEST(Reader, PassesOverEmptyLinesAndDropsTheRestOfTheLine) {

@@ -1,14 +1,15 @@
 // Cooling rates from a thermal history by the smooth and the noisy rule.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "preparation/prepare.hpp"
+#include "tests/support/memory_text.hpp"
 
 namespace {
 
 using preparation::PrepareState;
+using test_support::TextInput;
 
 enum class Rule { smooth, noisy };
 
@@ -23,18 +24,14 @@ Outcome rates(Rule rule, const std::string& history, double ae3, double bs, doub
   o.st.ae3t = ae3;
   o.st.bs = bs;
   o.st.ms = ms;
-  std::string buf = history;
-  std::FILE* f = fmemopen(buf.data(), buf.size(), "r");
-  {
-    plat::Input temper(f, "temper.dat", false);
-    if (rule == Rule::smooth) {
-      preparation::smooth_history(o.st, temper);
-    } else {
-      preparation::noisy_history(o.st, temper);
-    }
-    o.lines_read = temper.line_number();
+  TextInput t(history, "temper.dat");
+  plat::Input& temper = t.in();
+  if (rule == Rule::smooth) {
+    preparation::smooth_history(o.st, temper);
+  } else {
+    preparation::noisy_history(o.st, temper);
   }
-  std::fclose(f);
+  o.lines_read = temper.line_number();
   return o;
 }
 

@@ -1,78 +1,18 @@
 // The built programs sarvik3, sarvik2 and prep run end to end in scratch
 // directories: their messages, their exits and the files they leave.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/textio.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-// A working directory of its own for one run, with the run's standard
-// input, output and error kept beside it.
-class Scratch {
- public:
-  Scratch() {
-    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-    base_ = fs::temp_directory_path() /
-            ("prep_" + std::string(t->test_suite_name()) + "_" + t->name() + "_" +
-             std::to_string(::getpid()));
-    fs::remove_all(base_);
-    fs::create_directories(base_ / "work");
-  }
-  ~Scratch() { fs::remove_all(base_); }
-
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(base_ / "work" / name, std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(base_ / "work" / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  bool exists(const std::string& name) const { return fs::exists(base_ / "work" / name); }
-
-  Outcome run(const char* program, const std::string& answers) const {
-    std::ofstream(base_ / "answers", std::ios::binary) << answers;
-    const std::string cmd = "cd '" + (base_ / "work").string() + "' && '" + program +
-                            "' < ../answers > ../stdout 2> ../stderr";
-    Outcome r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    std::ifstream o(base_ / "stdout"), e(base_ / "stderr");
-    std::stringstream so, se;
-    so << o.rdbuf();
-    se << e.rdbuf();
-    r.out = so.str();
-    r.err = se.str();
-    return r;
-  }
-
- private:
-  fs::path base_;
-};
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> v;
-  std::stringstream s(text);
-  for (std::string l; std::getline(s, l);) v.push_back(l);
-  return v;
-}
+using test_support::lines_of;
+using test_support::RunResult;
+using test_support::Scratch;
 
 // The value of a free-format line holding one double.
 double value_of(const std::string& line) {
@@ -140,7 +80,7 @@ TEST(Sarvik3, ConstantRateEndToEnd) {
   Scratch s;
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", "5.0e-5\n");
-  const Outcome r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
+  const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, head + banner + prompt + menu + rate_prompt + writing);
@@ -155,7 +95,7 @@ TEST(Sarvik3, MenuAskedAgainAfterAnotherAnswer) {
   Scratch s;
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", "5.0e-5\n");
-  const Outcome r = s.run(SARVIK3_PATH, "0.033\n5\n1\n3.0\n");
+  const RunResult r = s.run(SARVIK3_PATH, "0.033\n5\n1\n3.0\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + banner + prompt + menu + menu + rate_prompt + writing);
   EXPECT_EQ(s.read("inpvornak.dat"), inpvornak_04(" 0.033000000000000002", " 180"));
@@ -168,7 +108,7 @@ TEST(Sarvik3, OptionZeroWritesNothing) {
   s.write("grainsz.dat", "5.0e-5\n");
   s.write("hermes.dat", "earlier hermes\n");
   s.write("inpvornak.dat", "earlier answers\n");
-  Outcome r = s.run(SARVIK3_PATH, "0.033\n0\n");
+  RunResult r = s.run(SARVIK3_PATH, "0.033\n0\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + banner + prompt + menu);
   EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
@@ -189,7 +129,7 @@ TEST(Sarvik3, SmoothAndNoisyHistories) {
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", "5.0e-5\n");
   s.write("temper.dat", temper_04);
-  Outcome r = s.run(SARVIK3_PATH, "0.04\n2\n");
+  RunResult r = s.run(SARVIK3_PATH, "0.04\n2\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + banner + prompt + menu + history_msgs +
                        " rrrrrrrrrrrrrrrrrrrrr 8 3.5 3.25\n" + writing);
@@ -209,7 +149,7 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
     if (compos != nullptr) s.write("compos.dat", compos);
     s.write("grainsz.dat", "5.0e-5\n");
     s.write("hermes.dat", "earlier hermes\n");
-    const Outcome r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
+    const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
     EXPECT_EQ(r.status, 1);
     const std::string want =
         compos == nullptr
@@ -227,7 +167,7 @@ TEST(Sarvik3, UndeterminedAe3WritesNothing) {
   Scratch s;
   s.write("compos.dat", "nan\n0\n0\n0\n0\n0\n0\n");
   s.write("grainsz.dat", "5.0e-5\n");
-  const Outcome r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
+  const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "sarvik3: Ae3 of the steel of compos.dat cannot be determined: the search for the "
@@ -257,7 +197,7 @@ TEST(Sarvik3, HistoryFaultsWriteNothing) {
     s.write("compos.dat", compos_04);
     s.write("grainsz.dat", "5.0e-5\n");
     if (c.temper != nullptr) s.write("temper.dat", c.temper);
-    const Outcome r = s.run(SARVIK3_PATH, "0.033\n2\n");
+    const RunResult r = s.run(SARVIK3_PATH, "0.033\n2\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, head + banner + prompt + menu + history_msgs);
@@ -272,7 +212,7 @@ TEST(Sarvik2, NoInterfaceQuestion) {
   Scratch s;
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", ",\n");  // a null value keeps the preset 1.0e-4 m
-  const Outcome r = s.run(SARVIK2_PATH, "1\n2.5\n");
+  const RunResult r = s.run(SARVIK2_PATH, "1\n2.5\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + banner + menu + rate_prompt + writing);
   EXPECT_EQ(s.read("inpvornak.dat"), inpvornak_04(" 0.0329999998", " 150", " 0.0001"));
@@ -286,7 +226,7 @@ TEST(Prep, SmoothRuleWithoutDialogue) {
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", "5.0e-5\n");
   s.write("temper.dat", temper_04);
-  const Outcome r = s.run(PREP_PATH, "");
+  const RunResult r = s.run(PREP_PATH, "");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + history_msgs + writing);
   EXPECT_EQ(s.read("inpvornak.dat"), inpvornak_04(" 0.0250000004", " 345"));

@@ -1,0 +1,137 @@
+// Scratch working directories for the tests that run a built program, or a
+// program's routines in-process, on files of their own: a fresh directory
+// per test, the program run there on given answers, its exit status, its
+// two streams and the files it leaves read back.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/textio.hpp"
+
+namespace test_support {
+
+// What a run of a program left: its exit status (-1 when it did not exit
+// normally) and its standard output and error.
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The whole content of a file, byte for byte; empty when it is missing.
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The lines of a text, without their line ends; a last line without one
+// counts as a line.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> v;
+  std::istringstream s(text);
+  for (std::string line; std::getline(s, line);) v.push_back(line);
+  return v;
+}
+
+// An empty working directory of its own for one test, removed at the end.
+// Its name is made of the running test's name, the label, the process and a
+// count, so that two directories of one test or of two test processes never
+// meet. The answers and the two streams of a run are kept beside the working
+// directory, so that the program sees only the files the test put there.
+class Scratch {
+ public:
+  explicit Scratch(const std::string& label = "")
+      : root_(unique_root(label)), work_(root_ / "work") {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(work_);
+  }
+  ~Scratch() { std::filesystem::remove_all(root_); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& dir() const { return work_; }
+  std::string path(const std::string& file) const { return (work_ / file).string(); }
+  bool exists(const std::string& file) const { return std::filesystem::exists(work_ / file); }
+  std::string read(const std::string& file) const { return slurp(work_ / file); }
+  std::vector<std::string> lines(const std::string& file) const { return lines_of(read(file)); }
+  void write(const std::string& file, const std::string& text) const {
+    std::ofstream f(work_ / file, std::ios::binary);
+    f << text;
+  }
+
+  // Opens a file of the working directory for writing by the platform layer.
+  void open(plat::Output& out, const std::string& file) const { out.open(path(file).c_str()); }
+
+  // Runs a program in the working directory with the answers as its
+  // standard input.
+  RunResult run(const char* exe, const std::string& answers) const {
+    {
+      std::ofstream f(root_ / "answers", std::ios::binary);
+      f << answers;
+    }
+    return run_on(exe, root_ / "answers");
+  }
+
+  // Runs a program in the working directory with no standard input
+  // (/dev/null): a read finds the end at once, a pause goes on.
+  RunResult run(const char* exe) const { return run_on(exe, "/dev/null"); }
+
+ private:
+  static std::filesystem::path unique_root(const std::string& label) {
+    static int count = 0;
+    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        t != nullptr ? std::string(t->test_suite_name()) + "_" + t->name() : "outside_tests";
+    if (!label.empty()) name += "_" + label;
+    for (char& c : name) {
+      if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+    }
+    return std::filesystem::path(testing::TempDir()) /
+           ("scratch_" + name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+  }
+
+  RunResult run_on(const char* exe, const std::filesystem::path& input) const {
+    const std::string cmd = "cd '" + work_.string() + "' && '" + exe + "' < '" + input.string() +
+                            "' > '" + (root_ / "stdout").string() + "' 2> '" +
+                            (root_ / "stderr").string() + "'";
+    const int rc = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(root_ / "stdout");
+    r.err = slurp(root_ / "stderr");
+    return r;
+  }
+
+  std::filesystem::path root_;
+  std::filesystem::path work_;
+};
+
+// Makes a directory the working directory while it lives, for routines run
+// in-process that open their files by fixed names.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::filesystem::path& d) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(d);
+  }
+  ~InDirectory() { std::filesystem::current_path(old_); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
+}  // namespace test_support
