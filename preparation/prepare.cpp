@@ -33,9 +33,16 @@ void create_if_absent(const char* name) {
   std::fclose(f);
 }
 
-// The next point of the history into (newtime, newtemp).
-void read_point(PrepareState& st, plat::Input& temper) {
-  temper.get({plat::v(st.newtime), plat::v(st.newtemp)});
+// The next point of the history into (newtime, newtemp), while the history
+// has still to fall below threshold k. A history that ends first is an
+// end-of-file error that says which threshold it never passed.
+void read_point(PrepareState& st, plat::Input& temper, int k) {
+  const plat::ReadEnd r = temper.read({plat::v(st.newtime), plat::v(st.newtemp)});
+  if (r == plat::ReadEnd::end_of_input) {
+    plat::fatal(temper.message(r) + ": the history ends before it falls below " +
+                threshold_name[k] + " (" + number(st.targett[k]) + " C)");
+  }
+  if (r != plat::ReadEnd::ok) temper.fail(r);
   st.newline = temper.line_number();
 }
 
@@ -143,11 +150,11 @@ void smooth_history(PrepareState& st, plat::Input& temper) {
   st.targett[2] = st.ms;
   temper.skip();
   // The first point is only the previous point of the second.
-  read_point(st, temper);
+  read_point(st, temper, 0);
   keep_point(st);
   int i = 0;
   while (i < 3) {
-    read_point(st, temper);
+    read_point(st, temper, i);
     if (st.newtemp < st.targett[i]) {
       st.subrate[i] = crossing_rate(st, i);
       ++i;
@@ -165,7 +172,7 @@ void noisy_history(PrepareState& st, plat::Input& temper) {
   temper.skip();
   int i = 0;
   while (i < 3) {
-    read_point(st, temper);
+    read_point(st, temper, i);
     if (st.newtemp < st.targett[i]) {
       if (i > 0) st.subrate[i - 1] = crossing_rate(st, i);
       keep_point(st);

@@ -188,7 +188,9 @@ TEST(Sarvik3, HistoryFaultsWriteNothing) {
        "sarvik3: temper.dat, lines 4 and 5: the points (30 s, 600 C) and (30 s, 530 C) have the "
        "same time, so there is no cooling rate at Bs (541.125 C)\n"},
       // the history ends above Ms
-      {"h\n0 900\n10 700\n30 500\n", "sarvik3: temper.dat: end of file at line 5\n"},
+      {"h\n0 900\n10 700\n30 500\n",
+       "sarvik3: temper.dat: end of file at line 5: the history ends before it falls below Ms "
+       "(398.171 C)\n"},
       // no history at all
       {nullptr, "sarvik3: temper.dat: end of file at line 1 (the file is empty or missing)\n"},
   };
