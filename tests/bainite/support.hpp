@@ -129,4 +129,21 @@ inline Band fraction_band(const bainite::Pellow4& st) {
   return b;
 }
 
+// The composition block of the worked example (0.4C-0.3Si-1.2Mn-0.5Ni-
+// 0.3Mo-0.8Cr-0.05V, 1 K/s, a hold of 1 s at 600 C), on the screen and in B.
+inline const std::string worked_composition_block =
+    "\n\n\n"
+    " Carbon       =        0.400 wt.%\n"
+    " Silicon      =        0.300 wt.%\n"
+    " Manganese    =        1.200 wt.%\n"
+    " Nickel       =        0.500 wt.%\n"
+    " Molybdenum   =        0.300 wt.%\n"
+    " Chromium     =        0.800 wt.%\n"
+    " Vanadium     =        0.050 wt.%\n"
+    " Cooling rate =        1.000 K/s \n"
+    "\n"
+    " Isothermal Transformation Time s        =         1.\n"
+    " Isothermal Transformation Temperature C =       600.\n"
+    "\n\n";
+
 }  // namespace bainite_test

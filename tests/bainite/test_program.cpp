@@ -40,20 +40,7 @@ const std::string prompt =
 
 const std::string b19(19, ' ');
 
-const std::string composition_block =
-    "\n\n\n"
-    " Carbon       =        0.400 wt.%\n"
-    " Silicon      =        0.300 wt.%\n"
-    " Manganese    =        1.200 wt.%\n"
-    " Nickel       =        0.500 wt.%\n"
-    " Molybdenum   =        0.300 wt.%\n"
-    " Chromium     =        0.800 wt.%\n"
-    " Vanadium     =        0.050 wt.%\n"
-    " Cooling rate =        1.000 K/s \n"
-    "\n"
-    " Isothermal Transformation Time s        =         1.\n"
-    " Isothermal Transformation Temperature C =       600.\n"
-    "\n\n";
+const std::string& composition_block = bainite_test::worked_composition_block;
 
 const std::string result_head =
     " Volume fraction prior ferrite      =        0.50\n"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bainite/reports.hpp"
+#include "support.hpp"
 
 namespace {
 
@@ -102,19 +103,7 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
 TEST(Reports, CompositionBlock) {
   auto st = closing();
   EXPECT_EQ(written([&](plat::Output& o) { bainite::composition_block(o, *st); }),
-            "\n\n\n"
-            " Carbon       =        0.400 wt.%\n"
-            " Silicon      =        0.300 wt.%\n"
-            " Manganese    =        1.200 wt.%\n"
-            " Nickel       =        0.500 wt.%\n"
-            " Molybdenum   =        0.300 wt.%\n"
-            " Chromium     =        0.800 wt.%\n"
-            " Vanadium     =        0.050 wt.%\n"
-            " Cooling rate =        1.000 K/s \n"
-            "\n"
-            " Isothermal Transformation Time s        =         1.\n"
-            " Isothermal Transformation Temperature C =       600.\n"
-            "\n\n");
+            bainite_test::worked_composition_block);
 }
 
 TEST(Reports, SummaryOfFileA) {
