@@ -1,10 +1,12 @@
 #include "bainite/pellow4.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
+#include "kinetics/priorferrite.hpp"
 #include "kinetics/stepphysics.hpp"
 
 namespace bainite {
@@ -33,11 +35,10 @@ bool read_answers(Pellow4& st, plat::Input& in) {
 
 void enrich_by_prior_ferrite(Pellow4& st) {
   using thermo::C, thermo::Si;
-  // mole fraction of carbon to wt%, the quotient taken in single precision
-  const float k = 1201.15f / 55.84f;
-  st.calpha = k * kinetics::xalph(973.0);
-  if (st.c[Si] >= silicon_enrichment) {  // a silicon that is not a number counts as below
-    st.crich = (st.c[C] - st.calpha * st.vprior) / (1.0 - st.vprior);
+  st.calpha = kinetics::calpha_973();
+  // without austenite beside the prior ferrite there is nothing to enrich
+  if (kinetics::enriches_by_prior_ferrite(st.c[Si], st.vprior)) {
+    st.crich = kinetics::enriched_carbon(st.c[C], st.vprior, st.calpha);
     st.cbar = st.c[C];
     st.c[C] = st.crich;
   } else {
@@ -132,7 +133,18 @@ void scheil_loop(Pellow4& st) {
   }
 }
 
-void bainite_fraction(Pellow4& st) {
+namespace {
+
+// The lever rule gives more than the whole austenite, or less than none,
+// where the austenite's carbon lies at or below the ferrite's: the bainite
+// fraction is held within [0, 1].
+void hold_within_austenite(double& avolb) {
+  if (avolb > 1.0) avolb = 1.0;
+  if (avolb < 0.0) avolb = 0.0;
+}
+
+// The bainite fraction by the Scheil loop's end.
+void scheil_fraction(Pellow4& st) {
   if (st.scheil_end == ScheilEnd::all_steps) {
     // There is no step beyond the last: take its fraction and its Ms.
     all_steps_line(plat::screen());
@@ -149,6 +161,13 @@ void bainite_fraction(Pellow4& st) {
   st.slope = (st.volb22[s] - st.volb22[s - 1]) / (st.dt[s] - st.dt[s - 1]);
   st.konst = st.volb22[s] - st.slope * st.dt[s];
   st.avolb = st.slope + st.konst;
+}
+
+}  // namespace
+
+void bainite_fraction(Pellow4& st) {
+  scheil_fraction(st);
+  hold_within_austenite(st.avolb);
 }
 
 void martensite(Pellow4& st) {
@@ -174,6 +193,15 @@ void reports_and_results(Pellow4& st) {
   results_with_hardness(st.b_file, st);
   closing_line(st.b_file);
 
+  // a result that is not a number is not handed on
+  const double result[] = {st.vprior, st.avolb, st.vmart2, st.vaust2};
+  const char* const names[] = {"prior ferrite", "bainite", "martensite", "retained austenite"};
+  for (int k = 0; k < 4; ++k) {
+    if (!std::isfinite(result[k])) {
+      plat::fatal(std::string("outpellow3.dat not written: the ") + names[k] + " fraction is " +
+                  plat::list_double(result[k]));
+    }
+  }
   plat::Output results;
   results.open("outpellow3.dat");
   results.put(plat::List().d(st.vprior).d(st.avolb).d(st.vmart2).d(st.vaust2));

@@ -20,9 +20,6 @@ inline constexpr int jcalc_steps = 50;
 inline constexpr int step_room = 100;
 // Grid points of the shear C-curve that the Scheil sum uses: 373 .. 853 K.
 inline constexpr int grid_used = 25;
-// Silicon content (wt%) from which the prior ferrite enriches the austenite
-// before the first step.
-inline constexpr double silicon_enrichment = 1.5;
 // Carbon added at each enrichment step, wt%.
 inline constexpr double carbon_step = 0.05;
 // A step whose Ms falls below this (deg C) ends the enrichment.

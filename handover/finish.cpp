@@ -9,11 +9,11 @@ const char* const rule = "--------------------------------------";
 }  // namespace
 
 void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
-  outvornak.get({plat::v(s.vferr), plat::v(s.vpearl), plat::v(s.vaus)});
+  outvornak.get_finite({plat::v(s.vferr), plat::v(s.vpearl), plat::v(s.vaus)});
 }
 
 void read_bainite_fractions(plat::Input& outpellow3, FinishState& s) {
-  outpellow3.get({plat::v(s.vtemp), plat::v(s.vbain), plat::v(s.vmart), plat::v(s.vraus)});
+  outpellow3.get_finite({plat::v(s.vtemp), plat::v(s.vbain), plat::v(s.vmart), plat::v(s.vraus)});
 }
 
 void scale_to_specimen(FinishState& s) {
@@ -43,7 +43,7 @@ void finish(FinishState& s) {
     plat::Input outvornak("outvornak.dat");
     read_ferrite_fractions(outvornak, s);
   }
-  negative_austenite_rule(s.vpearl, s.vaus);
+  negative_austenite_rule(s.vferr, s.vpearl, s.vaus);
   {
     plat::Input outpellow3("outpellow3.dat");
     read_bainite_fractions(outpellow3, s);

@@ -1,29 +1,37 @@
 #include "handover/tovrel.hpp"
 
 #include "handover/austenite.hpp"
+#include "kinetics/priorferrite.hpp"
 
 namespace handover {
 
 void read_hermes_steel(plat::Input& hermes, TovrelState& s) {
-  for (int k = thermo::C; k <= thermo::V; ++k) hermes.get({plat::v(s.c[k])});
+  for (int k = thermo::C; k <= thermo::V; ++k) hermes.get_finite({plat::v(s.c[k])});
   hermes.skip();  // line 8: empty
   hermes.skip();  // line 9: Ae3
-  hermes.get({plat::v(s.bs)});
+  hermes.get_finite({plat::v(s.bs)});
   hermes.skip();  // line 11: Ms
   hermes.skip();  // line 12: empty
   hermes.skip();  // line 13: upper cooling rate
-  hermes.get({plat::v(s.rate)});
+  hermes.get_finite({plat::v(s.rate)});
 }
 
 void read_ferrite_stage(plat::Input& outvornak, TovrelState& s) {
-  outvornak.get({plat::v(s.vtferr), plat::v(s.vp), plat::v(s.va)});
-  outvornak.get({plat::v(s.bs2), plat::v(s.c[thermo::C])});
+  outvornak.get_finite({plat::v(s.vtferr), plat::v(s.vp), plat::v(s.va)});
+  outvornak.get_finite({plat::v(s.bs2), plat::v(s.c[thermo::C])});
 }
 
 double prior_ferrite(double vtferr, double va) {
   double sum = vtferr + va;
   if (sum == 0.0) return 0.0;
   return vtferr / sum;
+}
+
+double bainite_stage_carbon(const std::array<double, 7>& c, double vrferr) {
+  // the bainite stage enriches a high-silicon steel's carbon by the prior
+  // ferrite; the remaining austenite's carbon has been enriched already
+  if (!kinetics::enriches_by_prior_ferrite(c[thermo::Si], vrferr)) return c[thermo::C];
+  return kinetics::carbon_before_enrichment(c[thermo::C], vrferr, kinetics::calpha_973());
 }
 
 void write_inppellow3(plat::Output& out, const TovrelState& s) {
@@ -42,8 +50,9 @@ void tovrel(TovrelState& s) {
     plat::Input outvornak("outvornak.dat");
     read_ferrite_stage(outvornak, s);
   }
-  negative_austenite_rule(s.vp, s.va);
+  negative_austenite_rule(s.vtferr, s.vp, s.va);
   s.vrferr = prior_ferrite(s.vtferr, s.va);
+  s.c[thermo::C] = bainite_stage_carbon(s.c, s.vrferr);
   plat::Output out;
   out.open("inppellow3.dat");
   write_inppellow3(out, s);

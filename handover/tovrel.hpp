@@ -44,6 +44,12 @@ void read_ferrite_stage(plat::Input& outvornak, TovrelState& s);
 // (0/0); its prior ferrite is 0.
 double prior_ferrite(double vtferr, double va);
 
+// The carbon (wt%) of answer line 4: the remaining austenite's carbon c[C],
+// or, where the bainite stage enriches a high-silicon steel's carbon by the
+// prior ferrite vrferr, the carbon that its rule turns back into c[C], so
+// that the chain enriches the carbon once.
+double bainite_stage_carbon(const std::array<double, 7>& c, double vrferr);
+
 // The ten free-format answer records of the bainite stage.
 void write_inppellow3(plat::Output& out, const TovrelState& s);
 

@@ -33,19 +33,43 @@ namespace {
 
 // Reads a record of seven values of zelk1.tmp into `tarray`.
 void read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
-  zelk1.get({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
+  zelk1.get_finite({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
              plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
              plat::v(t[zin::carb])});
 }
 
 // Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
 void read_four(plat::Input& in, std::array<double, 10>& t) {
-  in.get({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
+  in.get_finite({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
+}
+
+// The time to cool from the previous row to a step's Ms; a history that
+// already lies below that Ms (the ferrite stage ended on its own martensite
+// test) takes none, so that time never runs back from a row written.
+double not_back_in_time(const ZelkState& s, double dt) {
+  return dt < 0.0 && s.rows > 0 ? 0.0 : dt;
+}
+
+// Writes the row and counts it.
+void put_row(plat::Output& out, ZelkState& s) {
+  write_zelk_row(out, s);
+  ++s.rows;
+}
+
+// A lever-rule fraction held within [0, 1].
+double within_unit(double v) {
+  if (v < 0.0) return 0.0;
+  if (v > 1.0) return 1.0;
+  return v;
 }
 
 // Austenite as what the five phases leave of the specimen, and the total.
+// The ferrite-stage fractions come from the history's four decimals and the
+// bainite from the bainite stage's full digits, so what is left can fall
+// below 0 by that rounding; the austenite is then none.
 void remaining_austenite(std::array<double, 8>& z) {
   z[zcol::vaus] = 1.0 - (z[zcol::vferr] + z[zcol::vpearl] + z[zcol::vbain] + z[zcol::vmart]);
+  if (z[zcol::vaus] < 0.0) z[zcol::vaus] = 0.0;
   z[zcol::vtot] = z[zcol::vaus] + z[zcol::vferr] + z[zcol::vpearl] + z[zcol::vbain] + z[zcol::vmart];
 }
 
@@ -60,11 +84,11 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
   read_zelk1(zelk1, t);
-  // the end record carries the time -1; a NaN time is a step like any other
+  // the end record carries the time -1
   while (!(t[zin::time] < 0.0)) {
     t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
     t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
-    negative_austenite_rule(t[zin::vpearl], t[zin::vaus]);
+    negative_austenite_rule(t[zin::vferr], t[zin::vpearl], t[zin::vaus]);
     z[zcol::time] = t[zin::time];
     z[zcol::temp] = t[zin::temp];
     z[zcol::vaus] = t[zin::vaus];
@@ -73,18 +97,19 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
     z[zcol::vbain] = 0.0;
     z[zcol::vmart] = 0.0;
     z[zcol::vtot] = t[zin::vaus] + t[zin::vferr] + t[zin::vpearl];
-    write_zelk_row(out, s);
+    put_row(out, s);
     read_zelk1(zelk1, t);
   }
   s.other1 = 1.0 - z[zcol::vpearl];
+  s.vaus1 = z[zcol::vaus];
 }
 
 void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
   for (int line = 1; line <= 10; ++line) hermes.skip();
-  hermes.get({plat::v(s.tms)});
+  hermes.get_finite({plat::v(s.tms)});
   hermes.skip();  // line 12: empty
   hermes.skip();  // line 13: upper cooling rate
-  hermes.get({plat::v(s.rate)});
+  hermes.get_finite({plat::v(s.rate)});
 }
 
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
@@ -92,12 +117,13 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
   std::array<double, 8>& z = s.zelkt;
   read_four(zelk2, t);
   while (t[zin::scheil] > 1.0) {
-    z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
-    // each step's bainite replaces the one before
-    z[zcol::vbain] = t[zin::volb22] * z[zcol::vferr] * s.other1;
+    z[zcol::time] = z[zcol::time] + not_back_in_time(s, (z[zcol::temp] - t[zin::ms]) / s.rate);
+    // each step's bainite replaces the one before; the lever-rule fraction
+    // is one of the austenite that the ferrite stage left
+    z[zcol::vbain] = within_unit(t[zin::volb22]) * s.vaus1;
     remaining_austenite(z);
     z[zcol::temp] = t[zin::ms];
-    write_zelk_row(out, s);
+    put_row(out, s);
     read_four(zelk2, t);
   }
   // a sum that reads exactly 1 (or NaN) ends the history without martensite
@@ -107,26 +133,28 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
 void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  z[zcol::time] = z[zcol::time] + 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate;
+  z[zcol::time] = z[zcol::time] + not_back_in_time(s, 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate);
   z[zcol::temp] = 1.01 * t[zin::ms];
   read_four(outpellow3, t);
   z[zcol::vbain] = s.other1 * t[zin::avolb];
   remaining_austenite(z);
-  write_zelk_row(out, s);
+  put_row(out, s);
   // the whole elapsed time, not the last interval, is stretched by 1 %
   z[zcol::time] = 1.01 * z[zcol::time];
   z[zcol::temp] = 0.99 * z[zcol::temp];
   z[zcol::vmart] = s.other1 * t[zin::vmart2];
   z[zcol::vaus] = s.other1 * t[zin::vaust2];
   row_total(z);
-  write_zelk_row(out, s);
+  put_row(out, s);
 }
 
 void closing_row(plat::Output& out, ZelkState& s) {
   std::array<double, 8>& z = s.zelkt;
+  // a history already at or below 25 degC has reached its end
+  if (z[zcol::temp] <= 25.0) return;
   z[zcol::time] = z[zcol::time] + (z[zcol::temp] - 25.0) / s.rate;
   z[zcol::temp] = 25.0;
-  write_zelk_row(out, s);
+  put_row(out, s);
 }
 
 void zelk(ZelkState& s) {

@@ -30,8 +30,10 @@ struct ZelkState {
   std::array<double, 10> tarray{};  // the record just read and two work cells
   std::array<double, 8> zelkt{};    // the row being built: s, degC, six fractions
   double other1 = 0.0;  // 1 - pearlite of the last ferrite-stage row
+  double vaus1 = 0.0;   // austenite of the last ferrite-stage row, after the negative-austenite rule
   double rate = 0.0;    // lower cooling rate, degC/s
   double tms = 0.0;     // Ms of hermes.dat, degC; not used
+  int rows = 0;         // rows of zelkphse.dat written so far
 };
 
 // The header line of zelkphse.dat.
@@ -56,7 +58,8 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
 // just below the Ms of the record in `tarray`.
 void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s);
 
-// The closing row at 25 degC, reached at `rate`; fractions unchanged.
+// The closing row at 25 degC, reached at `rate`; fractions unchanged. A
+// history whose last row lies at or below 25 degC has none.
 void closing_row(plat::Output& out, ZelkState& s);
 
 // The whole run in the working directory.

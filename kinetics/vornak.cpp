@@ -1,6 +1,7 @@
 #include "kinetics/vornak.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -76,26 +77,148 @@ void step_temperature(RunState& st) {
   st.abstemp = st.trantemp + 273.0;
 }
 
-void finish_tests(RunState& st) {
+EarlyEnd finish_tests(RunState& st) {
   if (st.mtick == 1.0) {
     st.vmartretaus = st.vtotferrite;
     st.ifinish = 1;
-    return;
+    return {};
   }
   if (st.vtotferrite >= 0.998) {
     st.ifinish = 1;
-    return;
+    return {};
   }
   st.stopreac = 0.998 * st.peqvolfracferr;
   if (st.vtotpearlreal == 0.0 && st.vtotferrite >= st.stopreac) {
     st.ifinish = 1;
-    return;
+    return {};
   }
   // carbon left in the austenite by the allotriomorphic and Widmanstätten ferrite
   double f = st.vtotferrite - st.vtotpearlreal;
   st.totcarbferr = st.cxyx * f;
-  st.cinf = (st.cbar - st.totcarbferr) / (st.voltot - f);
+  const double cinf = (st.cbar - st.totcarbferr) / (st.voltot - f);
+  if (!(cinf >= 0.0 && cinf <= cinf_highest)) {
+    // an austenite the model cannot hold: the step finishes on the carbon before
+    st.ifinish = 1;
+    return {EarlyEnd::Why::carbon_out_of_range, 100.0 * cinf};
+  }
+  st.cinf = cinf;
   analytic_theory(st);
+  return {};
+}
+
+StepValues step_values(const RunState& st) {
+  return {st.time,        st.trantemp,    st.vareal,       st.vwidreal,    st.vpearlreal,
+          st.varealinc,   st.vwidrealinc, st.vpearlrealinc, st.vtotferrite, st.percentrans,
+          st.vtotareal,   st.vtotwidreal, st.vtotpearlreal, st.vmartretaus, st.cinf,
+          st.carb,        st.theory};
+}
+
+void restore_step_values(RunState& st, const StepValues& v) {
+  st.time = v.time;
+  st.trantemp = v.trantemp;
+  st.vareal = v.vareal;
+  st.vwidreal = v.vwidreal;
+  st.vpearlreal = v.vpearlreal;
+  st.varealinc = v.varealinc;
+  st.vwidrealinc = v.vwidrealinc;
+  st.vpearlrealinc = v.vpearlrealinc;
+  st.vtotferrite = v.vtotferrite;
+  st.percentrans = v.percentrans;
+  st.vtotareal = v.vtotareal;
+  st.vtotwidreal = v.vtotwidreal;
+  st.vtotpearlreal = v.vtotpearlreal;
+  st.vmartretaus = v.vmartretaus;
+  st.cinf = v.cinf;
+  st.carb = v.carb;
+  st.theory = v.theory;
+}
+
+bool step_is_finite(const RunState& st) {
+  for (double x : {st.time, st.trantemp, st.vareal, st.vwidreal, st.vpearlreal, st.varealinc,
+                   st.vwidrealinc, st.vpearlrealinc, st.vtotferrite, st.percentrans}) {
+    if (!std::isfinite(x)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The transformed total in the bookkeeping's order of summation.
+double total_of(double vareal, double vwidreal, double vpearlreal, double varealinc,
+                double vwidrealinc, double vpearlrealinc) {
+  return (vwidreal + vwidrealinc) + (vareal + varealinc) + (vpearlreal + vpearlrealinc);
+}
+
+// Tries of the common factor, each a little smaller than the one before,
+// until the scaled fractions no longer pass 1 by rounding.
+constexpr int scale_tries = 64;
+
+}  // namespace
+
+void scale_to_austenite(RunState& st, const StepValues& b) {
+  const double d[6] = {st.vareal - b.vareal,       st.vwidreal - b.vwidreal,
+                       st.vpearlreal - b.vpearlreal, st.varealinc - b.varealinc,
+                       st.vwidrealinc - b.vwidrealinc, st.vpearlrealinc - b.vpearlrealinc};
+  const double before = total_of(b.vareal, b.vwidreal, b.vpearlreal, b.varealinc, b.vwidrealinc,
+                                 b.vpearlrealinc);
+  const double grown = total_of(d[0], d[1], d[2], d[3], d[4], d[5]);
+  double k = (1.0 - before) / grown;
+  for (int t = 0; t < scale_tries; ++t) {
+    st.vareal = b.vareal + k * d[0];
+    st.vwidreal = b.vwidreal + k * d[1];
+    st.vpearlreal = b.vpearlreal + k * d[2];
+    st.varealinc = b.varealinc + k * d[3];
+    st.vwidrealinc = b.vwidrealinc + k * d[4];
+    st.vpearlrealinc = b.vpearlrealinc + k * d[5];
+    st.vtotferrite = total_of(st.vareal, st.vwidreal, st.vpearlreal, st.varealinc,
+                              st.vwidrealinc, st.vpearlrealinc);
+    st.vtotareal = st.vareal + st.varealinc;
+    st.vtotwidreal = st.vwidreal + st.vwidrealinc;
+    st.vtotpearlreal = st.vpearlreal + st.vpearlrealinc;
+    // the austenite as the ferrite-stage result takes it: what is left of 1
+    const double left = 1.0 - (st.vtotareal + st.vtotwidreal) - st.vtotpearlreal;
+    if (st.vtotferrite <= 1.0 && left >= 0.0) break;
+    k = k * (1.0 - 0x1p-52 * static_cast<double>(1 << (t < 30 ? t : 30)));
+  }
+  st.percentrans = 100.0 * st.vtotferrite / st.voltot;
+}
+
+std::string celsius(double t) {
+  if (!std::isfinite(t)) return "NaN C";
+  char s[32];
+  std::snprintf(s, sizeof s, "%.1f C", t);
+  return s;
+}
+
+std::string early_end_line(const RunState& st, const EarlyEnd& end) {
+  const std::string head = "the ferrite stage ended at step " + std::to_string(st.i2) + " (" +
+                           celsius(st.trantemp) + "): ";
+  char why[160];
+  switch (end.why) {
+    case EarlyEnd::Why::total_past_one:
+      std::snprintf(why, sizeof why,
+                    "the transformed fraction would be %.3g, more than the austenite left; "
+                    "the step's growth is scaled to fill it",
+                    end.value);
+      break;
+    case EarlyEnd::Why::carbon_out_of_range:
+      if (std::isnan(end.value)) {
+        std::snprintf(why, sizeof why, "the remaining austenite's carbon would not be a number");
+      } else {
+        std::snprintf(why, sizeof why, "the remaining austenite's carbon would be %.3g wt%%",
+                      end.value);
+      }
+      break;
+    case EarlyEnd::Why::not_a_number:
+      std::snprintf(why, sizeof why,
+                    "its fractions are not numbers; the results are those of step %d",
+                    st.i2 - 1);
+      break;
+    case EarlyEnd::Why::none:
+      why[0] = '\0';
+      break;
+  }
+  return head + why;
 }
 
 void floor_step(RunState& st) {
@@ -261,6 +384,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   }
 
   for (st.i2 = 1; st.i2 <= steps; ++st.i2) {
+    const StepValues before = step_values(st);
     step_length(st);
     step_temperature(st);
 
@@ -269,8 +393,26 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
       analytic_reset(st);
       book_step(st);
     }
-    finish_tests(st);
+    EarlyEnd end;
+    if (!step_is_finite(st)) {
+      // a step that gives no numbers is not used: the run ends on the one before
+      end.why = EarlyEnd::Why::not_a_number;
+      if (st.i2 == 1) {
+        plat::fatal("standard input: the ferrite stage's first step (" + celsius(st.trantemp) +
+                    ") gives fractions that are not numbers; there is no step before it");
+      }
+      screen.put(plat::List().a(early_end_line(st, end)));
+      restore_step_values(st, before);
+      break;
+    }
+    if (st.vtotferrite > 1.0) {
+      end = {EarlyEnd::Why::total_past_one, st.vtotferrite};
+      scale_to_austenite(st, before);
+    }
+    const EarlyEnd carbon = finish_tests(st);
+    if (end.why == EarlyEnd::Why::none) end = carbon;
     floor_step(st);
+    if (end.why != EarlyEnd::Why::none) screen.put(plat::List().a(early_end_line(st, end)));
 
     st.carb = 100.0 * st.cinf;
     write_gbincsim_row(files.gbincsim, st);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "kinetics/pearlite.hpp"
 #include "kinetics/simtrans.hpp"
@@ -169,11 +170,58 @@ void step_length(RunState& st);
 // linear cooling, the hold temperature in an isothermal hold.
 void step_temperature(RunState& st);
 
+// How a step of the ferrite stage ended when its result cannot be carried
+// further: its extended growth would have transformed more than the
+// austenite left, the carbon of the remaining austenite came out impossible,
+// or its fractions are not numbers. `value` is the transformed total or the
+// carbon (wt%) that the step would have given.
+struct EarlyEnd {
+  enum class Why { none, total_past_one, carbon_out_of_range, not_a_number };
+  Why why = Why::none;
+  double value = 0.0;
+};
+
+// Highest carbon (weight fraction, 2.0 wt%) that the remaining austenite can
+// hold within the model; a mass balance beyond it, below 0 or not a number
+// ends the ferrite stage.
+inline constexpr double cinf_highest = 0.02;
+
 // The finish tests of the step (the martensite start, a transformed fraction
 // of 0.998, 0.998 of the lever-rule fraction without pearlite); in a step
 // that does not finish, the carbon of the remaining austenite by mass
-// balance and the analytic comparison's theory.
-void finish_tests(RunState& st);
+// balance and the analytic comparison's theory. A mass-balance carbon that
+// is not a number, below 0 or above 2.0 wt% finishes the step instead, with
+// the carbon of the step before; the result then says so.
+EarlyEnd finish_tests(RunState& st);
+
+// What a step's rows and the ferrite-stage result are written from: the time
+// and step temperature, the six real fractions and their totals, the
+// martensite-step fraction, the remaining austenite's carbon and the theory.
+struct StepValues {
+  double time, trantemp;
+  double vareal, vwidreal, vpearlreal, varealinc, vwidrealinc, vpearlrealinc;
+  double vtotferrite, percentrans, vtotareal, vtotwidreal, vtotpearlreal, vmartretaus;
+  double cinf, carb, theory;
+};
+StepValues step_values(const RunState& st);
+void restore_step_values(RunState& st, const StepValues& v);
+
+// True when the step's time, temperature and real fractions are all finite.
+bool step_is_finite(const RunState& st);
+
+// A step whose extended increments would transform more than the austenite
+// left (a total past 1): the increments of the six real fractions over
+// `before`, the previous step's values, are scaled by one common factor so
+// that the total is 1 (to the last bit at most, never above it, and never
+// leaving the ferrite and pearlite above 1 together), the split between the
+// phases in the step kept; the totals follow.
+void scale_to_austenite(RunState& st, const StepValues& before);
+
+// A temperature (degC) for a message line: "508.9 C".
+std::string celsius(double t);
+
+// The screen line that says why the ferrite stage ended early at step i2.
+std::string early_end_line(const RunState& st, const EarlyEnd& end);
 
 // Raises the step's ferrite fractions, their totals and its growth constants,
 // diffusivity, boundary rates and growth rates to at least 1e-100, the

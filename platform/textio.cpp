@@ -421,6 +421,19 @@ void Input::get(std::initializer_list<Target> targets) {
   if (r != ReadEnd::ok) fail(r);
 }
 
+void Input::get_finite(std::initializer_list<Target> targets) {
+  get(targets);
+  for (const Target& t : targets) {
+    double x = 0.0;
+    if (t.kind == Target::Kind::real) x = *static_cast<double*>(t.p);
+    if (t.kind == Target::Kind::single) x = *static_cast<float*>(t.p);
+    if (!std::isfinite(x)) {
+      fatal(name_ + ", line " + std::to_string(line_no_) + ": " + list_double(x) +
+            " is not a finite number");
+    }
+  }
+}
+
 ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {
   ReadEnd r = read(targets);
   if (r == ReadEnd::end_of_input) fail(r);

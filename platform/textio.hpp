@@ -144,6 +144,10 @@ class Input {
   // A read without an error exit and without an end-of-file exit: any
   // failure ends the program with a message naming the file and line.
   void get(std::initializer_list<Target> targets);
+  // A read like get() whose real values must also be finite: a value that
+  // is not a number or an infinity ends the program with a message naming
+  // the file and line.
+  void get_finite(std::initializer_list<Target> targets);
   // A read with an error exit but no end-of-file exit.
   ReadEnd get_or_bad(std::initializer_list<Target> targets);
   // A read of no values (skips one line); the end of the file is fatal.

@@ -21,7 +21,7 @@ std::string table(double vferr, double vpearl, double vaus, double vprior, doubl
                        "outpellow3.dat");
   handover::FinishState s{};
   handover::read_ferrite_fractions(outvornak.in(), s);
-  handover::negative_austenite_rule(s.vpearl, s.vaus);
+  handover::negative_austenite_rule(s.vferr, s.vpearl, s.vaus);
   handover::read_bainite_fractions(outpellow3.in(), s);
   handover::scale_to_specimen(s);
   TextOutput t;

@@ -194,8 +194,8 @@ const char* const zelk_ferrite_rows =
     "    40.00      700.0         0.4500  0.5000  0.0500  0.0000  0.0000  1.0000\n"
     "    80.50      620.3         0.2500  0.6500  0.1000  0.0000  0.0000  1.0000\n";
 const char* const zelk_bainite_rows =
-    "   227.37      400.0         0.1915  0.6500  0.1000  0.0585  0.0000  1.0000\n"
-    "   240.70      380.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n";
+    "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
+    "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n";
 
 // A history of two ferrite-stage steps that ends with ferrite 0.65,
 // pearlite 0.1 and austenite 0.25, cooled at 1.5 degC/s below Bs.
@@ -228,7 +228,7 @@ TEST(ZelkProgram, SumReadAsOneNeedsNoBainiteResult) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(d.read("zelkphse.dat"),
             std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
-                "   477.37       25.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n");
+                "   477.37       25.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
 }
 
 TEST(ZelkProgram, MissingOrShortInputKeepsTheRowsWritten) {

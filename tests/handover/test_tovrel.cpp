@@ -59,9 +59,9 @@ TEST(TovrelPriorFerrite, FerriteWithinFerritePlusAustenite) {
       {0.0, 0.0, 1.0, 0.0},       // nothing transformed
   };
   for (const Case& c : cases) {
-    double vp = c.vp, va = c.va;
-    handover::negative_austenite_rule(vp, va);
-    EXPECT_EQ(handover::prior_ferrite(c.vtferr, va), c.want) << c.vtferr << " " << c.vp << " " << c.va;
+    double vtferr = c.vtferr, vp = c.vp, va = c.va;
+    handover::negative_austenite_rule(vtferr, vp, va);
+    EXPECT_EQ(handover::prior_ferrite(vtferr, va), c.want) << c.vtferr << " " << c.vp << " " << c.va;
   }
 }
 

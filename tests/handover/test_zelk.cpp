@@ -5,6 +5,7 @@
 #include "files.hpp"
 #include "handover/zelk.hpp"
 #include "tests/support/memory_text.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
@@ -18,6 +19,7 @@ handover::ZelkState after_ferrite() {
   handover::ZelkState s{};
   s.zelkt = {80.5, 620.3, 0.25, 0.65, 0.1, 0.0, 0.0, 1.0};
   s.other1 = 0.9;
+  s.vaus1 = 0.25;
   s.rate = 1.5;
   return s;
 }
@@ -82,14 +84,36 @@ TEST(ZelkBainite, EachStepReplacesTheBainiteOfTheStepBefore) {
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   TextOutput t;
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-  // Vbain = volb22 x 0.65 x 0.9: 0.0585, then 0.1170 (not 0.1755)
+  // Vbain = volb22 x the austenite 0.25: 0.025, then 0.050 (not 0.075)
   EXPECT_EQ(t.text(),
-            "   227.37      400.0         0.1915  0.6500  0.1000  0.0585  0.0000  1.0000\n"
-            "   240.70      380.0         0.1330  0.6500  0.1000  0.1170  0.0000  1.0000\n");
+            "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
+            "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
   EXPECT_EQ(s.zelkt[zc::time], 80.5 + (620.3 - 400.0) / 1.5 + (400.0 - 380.0) / 1.5);
   // the record that reads exactly 1 ends the history: nothing after it is read
   EXPECT_EQ(zelk2.in().line_number(), 3);
   EXPECT_EQ(outpellow3.in().line_number(), 0);
+}
+
+TEST(ZelkBainite, LeverRuleFractionsAreHeldWithinTheAustenite) {
+  // a lean austenite's lever rule beyond 1, or below 0, takes all of the
+  // austenite or none; the rows then join the first martensite row, whose
+  // bainite is the bainite stage's 0.1 of ferrite plus austenite, 0.09
+  handover::ZelkState s = after_ferrite();
+  TextInput zelk2(zelk2_text({{1.2, 5.2, 400.0, 500.0},
+                              {-0.1, 2.1, 380.0, 480.0},
+                              {0.36, 1.5, 370.0, 470.0},
+                              {0.40, 0.5, 360.0, 400.0}}),
+                  "zelk2.tmp");
+  TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+  TextOutput t;
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  const std::vector<std::string> rows = test_support::lines_of(t.text());
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0].substr(29), "0.0000  0.6500  0.1000  0.2500  0.0000  1.0000");
+  EXPECT_EQ(rows[1].substr(29), "0.2500  0.6500  0.1000  0.0000  0.0000  1.0000");
+  EXPECT_EQ(rows[2].substr(29), "0.1600  0.6500  0.1000  0.0900  0.0000  1.0000");
+  EXPECT_EQ(rows[3].substr(29), "0.1600  0.6500  0.1000  0.0900  0.0000  1.0000");
+  EXPECT_EQ(rows[4].substr(29), "0.0250  0.6500  0.1000  0.0900  0.1350  1.0000");
 }
 
 TEST(ZelkBainite, SumsThatReadAsOneGiveNoMartensiteRows) {
@@ -130,6 +154,24 @@ TEST(ZelkMartensite, FirstRecordBelowOneGivesTheTwoRowsAtOnce) {
   EXPECT_EQ(s.zelkt[zc::temp], 25.0);
   EXPECT_EQ(t.text().substr(2 * 76),
             "   478.13       25.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+}
+
+TEST(ZelkClosing, NoRowBackInTimeBelow25C) {
+  // a martensite row at or below 25 degC (an Ms below 25 degC) ends the
+  // history: a closing row would cool upwards, back in time
+  for (double temp : {25.0, 19.8, -40.0}) {
+    handover::ZelkState s = after_ferrite();
+    s.zelkt[zc::temp] = temp;
+    TextOutput t;
+    handover::closing_row(t.out(), s);
+    EXPECT_EQ(t.text(), "") << temp;
+    EXPECT_EQ(s.zelkt, [&] { auto z = after_ferrite().zelkt; z[zc::temp] = temp; return z; }());
+  }
+  handover::ZelkState s = after_ferrite();
+  s.zelkt[zc::temp] = 25.5;
+  TextOutput t;
+  handover::closing_row(t.out(), s);
+  EXPECT_EQ(t.text(), "    80.83       25.0         0.2500  0.6500  0.1000  0.0000  0.0000  1.0000\n");
 }
 
 TEST(ZelkRow, FieldsThatDoNotFit) {
