@@ -183,6 +183,17 @@ void scale_to_austenite(RunState& st, const StepValues& b) {
   st.percentrans = 100.0 * st.vtotferrite / st.voltot;
 }
 
+EarlyEnd settle_step(RunState& st, const StepValues& before) {
+  if (!step_is_finite(st)) return {EarlyEnd::Why::not_a_number, 0.0};
+  EarlyEnd end;
+  if (st.vtotferrite > 1.0) {
+    end = {EarlyEnd::Why::total_past_one, st.vtotferrite};
+    scale_to_austenite(st, before);
+  }
+  const EarlyEnd carbon = finish_tests(st);
+  return end.why != EarlyEnd::Why::none ? end : carbon;
+}
+
 std::string celsius(double t) {
   if (!std::isfinite(t)) return "NaN C";
   char s[32];
@@ -393,10 +404,9 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
       analytic_reset(st);
       book_step(st);
     }
-    EarlyEnd end;
-    if (!step_is_finite(st)) {
+    const EarlyEnd end = settle_step(st, before);
+    if (end.why == EarlyEnd::Why::not_a_number) {
       // a step that gives no numbers is not used: the run ends on the one before
-      end.why = EarlyEnd::Why::not_a_number;
       if (st.i2 == 1) {
         plat::fatal("standard input: the ferrite stage's first step (" + celsius(st.trantemp) +
                     ") gives fractions that are not numbers; there is no step before it");
@@ -405,12 +415,6 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
       restore_step_values(st, before);
       break;
     }
-    if (st.vtotferrite > 1.0) {
-      end = {EarlyEnd::Why::total_past_one, st.vtotferrite};
-      scale_to_austenite(st, before);
-    }
-    const EarlyEnd carbon = finish_tests(st);
-    if (end.why == EarlyEnd::Why::none) end = carbon;
     floor_step(st);
     if (end.why != EarlyEnd::Why::none) screen.put(plat::List().a(early_end_line(st, end)));
 

@@ -217,6 +217,13 @@ bool step_is_finite(const RunState& st);
 // phases in the step kept; the totals follow.
 void scale_to_austenite(RunState& st, const StepValues& before);
 
+// What follows the bookkeeping in a step, given the values of the step
+// before: a step whose values are not all finite is reported as such and
+// left for the caller to drop (nothing else is done); a total past 1 is
+// scaled to the austenite left; then the finish tests and the mass balance.
+// Returns how the step ended early, if it did.
+EarlyEnd settle_step(RunState& st, const StepValues& before);
+
 // A temperature (degC) for a message line: "508.9 C".
 std::string celsius(double t);
 

@@ -199,6 +199,40 @@ TEST(WorkedExample, SiliconSteelEnrichedByPriorFerrite) {
   EXPECT_EQ(st.xbar, x[thermo::C]);
 }
 
+// At or below the ferrite's carbon the lever rule gives more bainite than
+// there is austenite (1.25 at Bs for 0.0001 wt% C, an interpolated 1.0194):
+// the bainite fraction is held at the whole austenite, so that martensite
+// and retained austenite are never negative.
+TEST(LeanAustenite, BainiteIsHeldAtTheWholeAustenite) {
+  Scratch d("lean");
+  StageRun r = run_stage(d, answers("600 0.5 1.0 1", "1.0", "0.0001"));
+  const Pellow4& st = *r.st;
+  ASSERT_EQ(r.status, 0);
+  EXPECT_GT(st.volb22[0], 1.0);
+  EXPECT_EQ(st.avolb, 0.5);  // all of the austenite, times 1 - 0.5 prior ferrite
+  EXPECT_EQ(st.vaust, 0.0);
+  EXPECT_EQ(st.vmart2, 0.0);
+  EXPECT_EQ(st.vaust2, 0.0);
+  EXPECT_GE(st.vmart, 0.0);
+  EXPECT_GE(st.vaustr, 0.0);
+  EXPECT_EQ(d.read("outpellow3.dat").substr(0, 13), " 0.5 0.5 0 0\n");
+}
+
+// A high-silicon steel with no austenite beside its prior ferrite: nothing
+// to enrich, and no division by 1 - 1.
+TEST(WorkedExample, NoAusteniteBesidePriorFerriteIsNotEnriched) {
+  for (const char* line1 : {"600 1.0 1.0 1", "600 1.2 1.0 1"}) {
+    Scratch d("all_ferrite");
+    StageRun r = run_stage(d, answers(line1, "1.0", "0.1", "1.5"));
+    const Pellow4& st = *r.st;
+    ASSERT_EQ(r.status, 0) << line1;
+    EXPECT_EQ(st.crich, 0.1) << line1;
+    EXPECT_EQ(st.cc[thermo::C], 0.1) << line1;
+    EXPECT_TRUE(std::isfinite(st.avolb) && std::isfinite(st.vmart2) && std::isfinite(st.vaust2))
+        << line1;
+  }
+}
+
 // The step that failed the Ms test ends the Scheil loop at the latest: its
 // record has fraction 0 and sum 0, and the fraction is the previous step's
 // divided by that step's sum.

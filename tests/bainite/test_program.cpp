@@ -215,6 +215,18 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   EXPECT_EQ(r.out, prompt);
 }
 
+// Austenite that is all but none beside its prior ferrite (0.9999999) of a
+// high-silicon steel enriches to no carbon the model can hold: the results
+// are not numbers, and the program stops rather than hand them on.
+TEST(Pellow4Program, NoNumberIsHandedOn) {
+  Scratch d("nan");
+  d.write("outpellow3.dat", "left by an earlier run\n");
+  RunResult r = d.run(PELLOW4_EXE, "600 0.9999999 1.0 1\n1.0\n123\n0.1\n1.5\n1.2\n0.5\n0.3\n0.8\n0.05\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction is NaN\n");
+  EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
+}
+
 }  // namespace
 
 #endif  // PELLOW4_EXE

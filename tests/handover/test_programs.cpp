@@ -3,7 +3,11 @@
 // compared character for character.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "files.hpp"
+#include "kinetics/priorferrite.hpp"
 #include "tests/support/scratch.hpp"
 
 namespace {
@@ -272,5 +276,71 @@ TEST(ZelkProgram, MissingOrShortInputKeepsTheRowsWritten) {
 }
 
 #endif  // ZELK_EXE
+
+#ifdef TOVREL_EXE
+
+TEST(TovrelProgram, HighSiliconCarbonIsSentForOneEnrichment) {
+  Scratch d("tovrel_silicon");
+  Hermes h;
+  h.c = {0.2, 1.5, 1.5, 0.0, 0.0, 0.0, 0.0};
+  hermes(d, h);
+  outvornak(d, 0.5, 0.2, 0.3);  // remaining austenite of 0.4 wt% C
+  ASSERT_EQ(d.run(TOVREL_EXE).status, 0);
+  const std::vector<std::string> lines = d.lines("inppellow3.dat");
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], " 541.10000000000002 0.625 1 1");
+  EXPECT_EQ(lines[3], " " + plat::list_double(0.4 * (1.0 - 0.625) + kinetics::calpha_973() * 0.625));
+}
+
+#endif  // TOVREL_EXE
+
+#if defined(TOVREL_EXE) && defined(FINISH_EXE) && defined(ZELK_EXE)
+
+// A value read that is not a number, or an infinity, stops the hand-over
+// program with the file and the line; tovrel and finish leave the file they
+// write as it was.
+TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* exe;
+    std::function<void(const Scratch&)> files;
+    const char* message;
+    const char* result;  // the file the program writes, left as it was
+  };
+  const Hermes plain;
+  Hermes nan_bs = plain;
+  nan_bs.bs = nan;
+  Hermes inf_rate = plain;
+  inf_rate.ratedo = inf;
+  const std::vector<Step> steps = {{40.0, 700.0, 0.5, 0.0, 0.05, 0.55, 0.12}};
+  const std::vector<Enrichment> enrichment = {{0.1, 5.2, 400.0, 500.0}, {0.2, 0.5, 380.0, 480.0}};
+  const Case cases[] = {
+      {TOVREL_EXE, [&](const Scratch& d) { hermes(d); outvornak(d, 0.65, 0.1, nan); },
+       "tovrel: outvornak.dat, line 1: NaN is not a finite number\n", "inppellow3.dat"},
+      {TOVREL_EXE, [&](const Scratch& d) { hermes(d, nan_bs); outvornak(d, 0.65, 0.1, 0.25); },
+       "tovrel: hermes.dat, line 10: NaN is not a finite number\n", "inppellow3.dat"},
+      {FINISH_EXE, [&](const Scratch& d) { outvornak(d, 0.6, 0.1, 0.3); outpellow3(d, 0.6667, nan, 0.1, 0.0333); },
+       "finish: outpellow3.dat, line 1: NaN is not a finite number\n", "results.dat"},
+      {FINISH_EXE, [&](const Scratch& d) { outvornak(d, 0.6, -inf, 0.3); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
+       "finish: outvornak.dat, line 1: -Inf is not a finite number\n", "results.dat"},
+      {ZELK_EXE, [&](const Scratch& d) { zelk1(d, {{nan, 700.0, 0.5, 0.0, 0.05, 0.55, 0.12}}); zelk2(d, enrichment); hermes(d); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
+       "zelk: zelk1.tmp, line 1: NaN is not a finite number\n", nullptr},
+      {ZELK_EXE, [&](const Scratch& d) { zelk1(d, steps); zelk2(d, enrichment); hermes(d, inf_rate); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
+       "zelk: hermes.dat, line 14: Inf is not a finite number\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Scratch d("not_a_number");
+    c.files(d);
+    if (c.result != nullptr) old_file(d, c.result);
+    RunResult r = d.run(c.exe);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+    if (c.result != nullptr) EXPECT_EQ(d.read(c.result), "left by an earlier run\n");
+  }
+}
+
+#endif
 
 }  // namespace

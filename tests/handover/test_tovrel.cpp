@@ -5,6 +5,7 @@
 #include "files.hpp"
 #include "handover/austenite.hpp"
 #include "handover/tovrel.hpp"
+#include "kinetics/priorferrite.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -101,6 +102,46 @@ TEST(TovrelWrite, TenAnswerRecordsWithIntegersAsIntegers) {
   EXPECT_EQ(cool, 1.5);
   EXPECT_EQ(id, 123);
   EXPECT_EQ(carbon, 0.4);
+}
+
+// A high-silicon steel's remaining austenite has been enriched by the ferrite
+// stage already: tovrel writes the carbon that the bainite stage's own rule
+// turns back into it, through the answer file's digits, so that the bainite
+// stage starts from the remaining austenite's carbon.
+TEST(TovrelCarbon, TheChainEnrichesTheCarbonOnce) {
+  struct Case {
+    double si, vrferr, cinf;
+    bool inverted;
+  };
+  const Case cases[] = {
+      {1.5, 0.625, 0.4, true},       {2.0, 0.5193, 0.156, true},  {2.5, 0.98, 1.93, true},
+      {1.5, 0.0, 0.2, true},         {1.49, 0.625, 0.4, false},   // below 1.5 wt% Si: as it is
+      {1.5, 1.0, 0.3, false},        // no austenite: the bainite stage does not enrich
+  };
+  const double calpha = kinetics::calpha_973();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.si) + " Si, prior ferrite " + std::to_string(c.vrferr));
+    handover::TovrelState s{};
+    s.c = {c.cinf, c.si, 1.5, 0.0, 0.0, 0.0, 0.0};
+    s.vrferr = c.vrferr;
+    s.c[thermo::C] = handover::bainite_stage_carbon(s.c, s.vrferr);
+    if (!c.inverted) {
+      EXPECT_EQ(s.c[thermo::C], c.cinf);
+      continue;
+    }
+    EXPECT_EQ(s.c[thermo::C], c.cinf * (1.0 - c.vrferr) + calpha * c.vrferr);
+    TextOutput t;
+    handover::write_inppellow3(t.out(), s);
+    TextInput back(t.text(), "inppellow3.dat");
+    double tiso = 0, vprior = 0, timiso = 0, cool = 0, carbon = 0;
+    int jnoiso = 0, id = 0;
+    back.in().get({plat::v(tiso), plat::v(vprior), plat::v(timiso), plat::v(jnoiso)});
+    back.in().get({plat::v(cool)});
+    back.in().get({plat::v(id)});
+    back.in().get({plat::v(carbon)});
+    ASSERT_TRUE(kinetics::enriches_by_prior_ferrite(c.si, vprior));
+    EXPECT_NEAR(kinetics::enriched_carbon(carbon, vprior, calpha), c.cinf, 1e-12);
+  }
 }
 
 }  // namespace

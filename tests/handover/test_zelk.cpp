@@ -174,6 +174,42 @@ TEST(ZelkClosing, NoRowBackInTimeBelow25C) {
   EXPECT_EQ(t.text(), "    80.83       25.0         0.2500  0.6500  0.1000  0.0000  0.0000  1.0000\n");
 }
 
+TEST(ZelkMartensite, AHistoryBelowTheStepsMsTakesNoTimeBack) {
+  // the ferrite stage ended on its own martensite test at 315.8 degC, below
+  // the bainite stage's first Ms of 324 degC: cooling to it takes no time
+  handover::ZelkState s = after_ferrite();
+  s.rows = 2;
+  s.zelkt[zc::temp] = 315.8;
+  TextInput zelk2(zelk2_text({{0.19, 0.86, 324.0, 449.0}}), "zelk2.tmp");
+  TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+  TextOutput t;
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  EXPECT_EQ(t.text(),
+            "    80.50      327.2         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+            "    81.31      324.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+  EXPECT_EQ(s.rows, 4);
+}
+
+TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {
+  // the history's four decimals leave no austenite while the bainite stage
+  // had 2.7e-6 of it, of which some became bainite: none is left, not -0.0000
+  handover::ZelkState s{};
+  s.zelkt = {601.33, 152.0, 0.0, 0.0158, 0.9842, 0.0, 0.0, 1.0};
+  s.other1 = 1.0 - 0.9842;
+  s.rows = 40;
+  s.rate = 1.0;
+  TextInput zelk2(zelk2_text({{0.29, 0.94, 136.0, 329.0}}), "zelk2.tmp");
+  TextInput outpellow3(
+      text_of([](plat::Output& o) { write_outpellow3(o, 0.9994, 0.000171, 0.000302, 0.000118); }),
+      "outpellow3.dat");
+  TextOutput t;
+  handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+  const std::vector<std::string> rows = test_support::lines_of(t.text());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].substr(20), "         0.0000  0.0158  0.9842  0.0000  0.0000  1.0000");
+  EXPECT_EQ(s.zelkt[zc::vbain], s.other1 * 0.000171);
+}
+
 TEST(ZelkRow, FieldsThatDoNotFit) {
   // a time of 1e6 s fills F9.2 with asterisks, as does a fraction of -10
   handover::ZelkState s{};

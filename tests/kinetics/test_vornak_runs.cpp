@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,84 @@ TEST(VornakRun, BelowMartensiteStartTheRunEnds) {
   ASSERT_EQ(t.size(), 6u);
   EXPECT_EQ(t[1], bainite_lines[0]);
   EXPECT_EQ(t[4], " BELOW MS TEMPERATURE OF RESIDUAL AUSTENITE");
+}
+
+// The answers the preparation program writes for a steel of grain size
+// `grain` (m) cooled linearly at `rate` degC/min.
+Answers prepared(std::vector<std::string> composition, const std::string& grain,
+                 const std::string& rate) {
+  Answers a = weld_linear(rate);
+  a.composition = std::move(composition);
+  a.timestep = "0.100000001";
+  a.sigma = "0.0250000004";
+  a.shapegb = "0.333000004";
+  a.grain = grain;
+  a.shapeinc = "0.449999988";
+  return a;
+}
+
+// The lines of the screen that say why the ferrite stage ended early.
+std::vector<std::string> early_end_lines(const std::string& out) {
+  std::vector<std::string> v;
+  for (const std::string& l : screen_table(out)) {
+    if (l.rfind(" the ferrite stage ended at step ", 0) == 0) v.push_back(l);
+  }
+  return v;
+}
+
+// A furnace cool of the weld metal (0.03 degC/s): one step's extended growth
+// would transform 2.24 of the steel. It is scaled to the austenite left, and
+// the run ends there with the carbon of the step before.
+TEST(VornakEarlyEnd, AStepPastTheAusteniteEndsTheStageFull) {
+  Scratch d("furnace");
+  RunResult r = d.run(VORNAK3_EXE, prepared({"0.07", "0.35", "1.4", "0.03", "0.005", "0.03", "0.01"},
+                                            "1.0e-4", "1.8000002117649507").text());
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(early_end_lines(r.out),
+            std::vector<std::string>{" the ferrite stage ended at step 167 (746.6 C): the "
+                                     "transformed fraction would be 2.24, more than the austenite "
+                                     "left; the step's growth is scaled to fill it"});
+  auto rows = gbincsim_rows(d);
+  ASSERT_EQ(rows.size(), 167u);
+  // until then the ferrite has barely formed: 2e-8 of it
+  EXPECT_LT(rows[rows.size() - 2][col::vtotferrite], 1e-7);
+  const Row& last = rows.back();
+  EXPECT_LE(last[col::vtotferrite], 1.0);
+  EXPECT_GE(last[col::vtotferrite], 0.99999);
+  EXPECT_EQ(last[col::cinf], rows[rows.size() - 2][col::cinf]);
+  // the ferrite-stage result: nothing is left of the austenite, nothing below 0
+  std::vector<std::string> out = d.lines("outvornak.dat");
+  double fv = 0.0, fp = 0.0, fa = -1.0;
+  ASSERT_EQ(std::sscanf(out[0].c_str(), "%lf %lf %lf", &fv, &fp, &fa), 3);
+  EXPECT_GE(fa, 0.0);
+  EXPECT_LE(fa, 1e-15);
+  EXPECT_GE(fp, 0.0);
+  EXPECT_LE(fv + fp, 1.0);
+}
+
+// A Cr-Mo-V steel in air (1.5 degC/s): Widmanstätten ferrite jumps from 0.36
+// to 0.82 in one step, and the mass balance would leave 17.9 wt% carbon in
+// what is left of the austenite. The stage ends in that step, on the carbon
+// of the step before, with no number lost.
+TEST(VornakEarlyEnd, AnImpossibleAusteniteCarbonEndsTheStage) {
+  Scratch d("crmov");
+  RunResult r = d.run(VORNAK3_EXE, prepared({"0.19", "0.52", "1.44", "0", "0.83", "2.08", "0.28"},
+                                            "7.3e-5", "90.001058835986257").text());
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(early_end_lines(r.out),
+            std::vector<std::string>{" the ferrite stage ended at step 105 (508.9 C): the "
+                                     "remaining austenite's carbon would be 17.9 wt%"});
+  auto rows = gbincsim_rows(d);
+  physical(rows, 0.19);
+  ASSERT_EQ(rows.size(), 105u);
+  const Row& last = rows.back();
+  const Row& before = rows[rows.size() - 2];
+  EXPECT_GT(last[col::vtotwidreal], 0.8);
+  EXPECT_LT(before[col::vtotwidreal], 0.4);
+  EXPECT_EQ(last[col::cinf], before[col::cinf]);
+  for (const std::string& l : d.lines("zelk1.tmp")) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+  EXPECT_EQ(d.read("outvornak.dat").find("NaN"), std::string::npos);
 }
 
 // Any selector outside 1 to 6 runs as 0.

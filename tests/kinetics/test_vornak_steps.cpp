@@ -566,3 +566,134 @@ TEST_F(Interface, CarbonOutsideTheGrowthRangeGrowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step after the bookkeeping: the previous step's fractions in `before`
+// and this step's in the state, with the carbon of the step before.
+struct SettleCase {
+  std::unique_ptr<RunState> st = fresh_state();
+  kinetics::StepValues before{};
+  SettleCase() {
+    constants(*st);
+    st->i2 = 38;
+    st->trantemp = 612.34;
+    st->cbar = 0.0007;
+    st->cinf = 0.0011;
+    st->carb = 0.11;
+    st->cxyx = 0.0001;
+    st->peqvolfracferr = 0.9;
+    st->vareal = 0.2;
+    st->vwidreal = 0.05;
+    st->vpearlreal = 0.01;
+    st->varealinc = 0.04;
+    st->vwidrealinc = 0.0;
+    st->vpearlrealinc = 1e-100;
+    totals();
+    before = kinetics::step_values(*st);
+  }
+  // the totals as the bookkeeping and the step form them
+  void totals() {
+    RunState& s = *st;
+    s.vtotferrite = (s.vwidreal + s.vwidrealinc) + (s.vareal + s.varealinc) +
+                    (s.vpearlreal + s.vpearlrealinc);
+    s.percentrans = 100.0 * s.vtotferrite;
+    s.vtotareal = s.vareal + s.varealinc;
+    s.vtotwidreal = s.vwidreal + s.vwidrealinc;
+    s.vtotpearlreal = s.vpearlreal + s.vpearlrealinc;
+  }
+};
+
+TEST(SettleStep, AStepPastTheAusteniteIsScaledToIt) {
+  // extended increments of 2.24 in all against 0.7 of austenite left
+  SettleCase c;
+  RunState& st = *c.st;
+  st.vareal = 0.2 + 1.5;
+  st.vwidreal = 0.05 + 0.6;
+  st.vpearlreal = 0.01 + 0.03;
+  st.varealinc = 0.04 + 0.11;
+  c.totals();
+  const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+  EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::total_past_one);
+  EXPECT_NEAR(end.value, 0.3 + 2.24, 1e-15);
+  // the total is 1, never above it, and leaves no negative austenite
+  EXPECT_LE(st.vtotferrite, 1.0);
+  EXPECT_GE(st.vtotferrite, 1.0 - 4e-16);
+  EXPECT_GE(1.0 - (st.vtotareal + st.vtotwidreal) - st.vtotpearlreal, 0.0);
+  EXPECT_EQ(st.percentrans, 100.0 * st.vtotferrite);
+  // the step's split between the phases is kept: 1.5 : 0.6 : 0.03 : 0.11
+  const double k = (st.vareal - 0.2) / 1.5;
+  EXPECT_NEAR(k, 0.7 / 2.24, 1e-15);
+  EXPECT_NEAR(st.vwidreal, 0.05 + k * 0.6, 1e-16);
+  EXPECT_NEAR(st.vpearlreal, 0.01 + k * 0.03, 1e-16);
+  EXPECT_NEAR(st.varealinc, 0.04 + k * 0.11, 1e-16);
+  EXPECT_EQ(st.vwidrealinc, 0.0);
+  // and the run finishes on the carbon of the step before
+  EXPECT_EQ(st.ifinish, 1);
+  EXPECT_EQ(st.cinf, 0.0011);
+  EXPECT_EQ(kinetics::early_end_line(st, end),
+            "the ferrite stage ended at step 38 (612.3 C): the transformed fraction would be "
+            "2.54, more than the austenite left; the step's growth is scaled to fill it");
+}
+
+TEST(SettleStep, AnImpossibleAusteniteCarbonFinishesTheStep) {
+  // a mass balance of the ferrite (f = 0.29 of carbon cxyx) that leaves
+  // the remaining austenite more than 2 wt%, less than none, or no number
+  struct Case {
+    double cbar, cxyx;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0.0141, 0.0001, "1.98 wt% is kept"},
+      {0.0150, 0.0001, "the remaining austenite's carbon would be 2.11 wt%"},
+      {0.00002, 0.0001, "the remaining austenite's carbon would be -0.00127 wt%"},
+      {nan, 0.0001, "the remaining austenite's carbon would not be a number"},
+  };
+  for (const Case& k : cases) {
+    SettleCase c;
+    RunState& st = *c.st;
+    st.cbar = k.cbar;
+    st.cxyx = k.cxyx;
+    st.ith = 0;
+    const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+    const double balance = (k.cbar - k.cxyx * 0.29) / (1.0 - 0.29);
+    if (balance >= 0.0 && balance <= kinetics::cinf_highest) {
+      EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::none);
+      EXPECT_EQ(st.ifinish, 0);
+      EXPECT_EQ(st.cinf, balance);
+      continue;
+    }
+    SCOPED_TRACE(k.why);
+    EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::carbon_out_of_range);
+    EXPECT_EQ(st.ifinish, 1);
+    EXPECT_EQ(st.cinf, 0.0011);  // the carbon of the step before
+    EXPECT_EQ(st.vareal, 0.2);   // the fractions as computed
+    EXPECT_EQ(kinetics::early_end_line(st, end),
+              std::string("the ferrite stage ended at step 38 (612.3 C): ") + k.why);
+  }
+}
+
+TEST(SettleStep, AStepOfNoNumbersIsLeftToBeDropped) {
+  for (double RunState::*field : {&RunState::vwidreal, &RunState::vpearlrealinc,
+                                  &RunState::vtotferrite, &RunState::trantemp}) {
+    SettleCase c;
+    RunState& st = *c.st;
+    st.*field = nan;
+    const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+    EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::not_a_number);
+    EXPECT_EQ(st.ifinish, 0);
+    EXPECT_EQ(st.cinf, 0.0011);
+    // dropping it gives the values of the step before back
+    kinetics::restore_step_values(st, c.before);
+    EXPECT_TRUE(kinetics::step_is_finite(st));
+    EXPECT_EQ(st.vtotferrite, c.before.vtotferrite);
+  }
+  SettleCase c;
+  c.st->i2 = 2;
+  c.st->trantemp = nan;
+  EXPECT_EQ(kinetics::early_end_line(*c.st, {kinetics::EarlyEnd::Why::not_a_number, 0.0}),
+            "the ferrite stage ended at step 2 (NaN C): its fractions are not numbers; the "
+            "results are those of step 1");
+}
+
+}  // namespace
