@@ -1,6 +1,7 @@
 #!/bin/sh
 # The whole chain through its runner: both bundled examples end with a total
-# of 1.0000, every file of the chain is written and the phase history's times
+# of 1.0000 and the expected results.dat and zelkphse.dat, character for
+# character, every file of the chain is written and the phase history's times
 # rise; a missing input file or a failing program stops the runner before the
 # later programs run.
 # Usage: test_chain.sh <source dir> <program dir> <scratch dir>
@@ -23,6 +24,10 @@ for ex in weld plain-0.4C; do
     continue
   fi
   grep -q "^  Total                       1.0000$" "$d/results.dat" || fail "$ex: results.dat has no total of 1.0000"
+  for f in results.dat zelkphse.dat; do
+    cmp -s "$d/$f" "$src/tests/chain/expected/$ex/$f" ||
+      fail "$ex: $f differs from the expected text: $(diff "$src/tests/chain/expected/$ex/$f" "$d/$f" | head -n 5)"
+  done
   cmp -s "$d/run.out" "$d/results.dat" || fail "$ex: run-chain did not print results.dat"
   for f in inpvornak.dat hermes.dat GBINCSIM.DAT zelk1.tmp outvornak.dat inppellow3.dat A B \
            zelk2.tmp outpellow3.dat results.dat zelkphse.dat; do

@@ -1,0 +1,80 @@
+#!/bin/sh
+# Whole chains over the table of runs.txt: each run either ends with status 0
+# and results a metallurgist can take (every fraction of results.dat and
+# zelkphse.dat within 0..1, a total of 1.0000 in results.dat and of 1 to the
+# history's four decimals in zelkphse.dat, no NaN, infinity or asterisks
+# in any file the chain hands on or reports, the phase history's times never
+# falling), or stops with a non-zero status and a message naming the program.
+# Usage: test_runs.sh <source dir> <program dir> <scratch dir>
+set -u
+src=$1
+bin=$2
+scratch=$3
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+# linear <rate C/s>: a history from 900 C down to 50 C in 200 intervals
+linear() {
+  awk -v r="$1" 'BEGIN {
+    printf "linear cooling at %s C/s from 900 C: time /s, temperature /C\n", r
+    total = 850.0 / r
+    for (k = 0; k <= 200; k++) { t = total * k / 200; printf "%14.4f %10.3f\n", t, 900.0 - r * t }
+  }'
+}
+
+runs=0
+stops=0
+while read -r name c si mn ni mo cr v grain history; do
+  case $name in '#'* | '') continue ;; esac
+  runs=$((runs + 1))
+  d=$scratch/$name
+  mkdir -p "$d"
+  printf '%s\n' "$c" "$si" "$mn" "$ni" "$mo" "$cr" "$v" >"$d/compos.dat"
+  echo "$grain" >"$d/grainsz.dat"
+  case $history in
+    weld) cp "$src/examples/weld/temper.dat" "$d/" ;;
+    plain) cp "$src/examples/plain-0.4C/temper.dat" "$d/" ;;
+    fast) linear 30 >"$d/temper.dat" ;;
+    air) linear 1.5 >"$d/temper.dat" ;;
+    furnace) linear 0.03 >"$d/temper.dat" ;;
+    *) fail "$name: unknown history $history"; continue ;;
+  esac
+  if ! STEELCHAIN_BIN=$bin "$src/run-chain" "$d" >"$d/run.out" 2>"$d/run.err"; then
+    # a stop: the runner names the program, and the program says why
+    stops=$((stops + 1))
+    program=$(sed -n 's/^run-chain: \([a-z0-9]*\) failed with exit status [1-9].*/\1/p' "$d/run.err")
+    if [ -z "$program" ]; then
+      fail "$name: the chain stopped without naming the program: $(cat "$d/run.err")"
+    elif ! grep -q "^$program: ." "$d/run.err"; then
+      fail "$name: $program stopped without a message of its own: $(cat "$d/run.err")"
+    fi
+    continue
+  fi
+  for f in results.dat zelkphse.dat outvornak.dat zelk1.tmp inppellow3.dat outpellow3.dat zelk2.tmp \
+           GBINCSIM.DAT A B; do
+    if grep -q -E 'NaN|Inf|\*\*' "$d/$f"; then
+      fail "$name: $f holds a value that is not a number: $(grep -m 1 -E 'NaN|Inf|\*\*' "$d/$f")"
+    fi
+  done
+  grep -q "^  Total                       1.0000$" "$d/results.dat" || fail "$name: results.dat has no total of 1.0000"
+  awk -v name="$name" 'NR >= 4 && NR <= 8 {
+    x = $NF
+    if (x !~ /^0?\.[0-9][0-9][0-9][0-9]$/ && x != "1.0000") { print "FAIL: " name ": results.dat: " $0; bad = 1 }
+  } END { exit bad }' "$d/results.dat" || failures=$((failures + 1))
+  awk -v name="$name" 'NR > 1 {
+    if (NR > 2 && $1 + 0 < last) { print "FAIL: " name ": zelkphse.dat: time falls: " $0; bad = 1; exit 1 }
+    last = $1 + 0
+    for (i = 3; i <= 7; i++) if ($i !~ /^[01]\.[0-9][0-9][0-9][0-9]$/ || $i + 0 > 1) {
+      print "FAIL: " name ": zelkphse.dat: " $0; bad = 1; exit 1
+    }
+    # the total of fractions that the history gives to four decimals
+    if ($8 + 0 < 0.9998 || $8 + 0 > 1.0002) { print "FAIL: " name ": zelkphse.dat: total " $0; bad = 1; exit 1 }
+  } END { exit bad }' "$d/zelkphse.dat" || failures=$((failures + 1))
+done <"$src/tests/chain/runs.txt"
+
+[ $runs -ge 30 ] || fail "runs.txt holds $runs runs"
+[ $failures -eq 0 ] && echo "chain runs: $runs runs, $stops of them stopped with a message, all sound"
+exit $failures
