@@ -66,6 +66,22 @@ TEST(TovrelPriorFerrite, FerriteWithinFerritePlusAustenite) {
   }
 }
 
+// The first four answer lines of inppellow3.dat as the bainite stage reads
+// them: the flag and the identification number as integers.
+struct Answers {
+  double tiso = 0, vprior = 0, timiso = 0, cool = 0, carbon = 0;
+  int jnoiso = 0, id = 0;
+};
+Answers read_back(const std::string& text) {
+  TextInput back(text, "inppellow3.dat");
+  Answers a;
+  back.in().get({plat::v(a.tiso), plat::v(a.vprior), plat::v(a.timiso), plat::v(a.jnoiso)});
+  back.in().get({plat::v(a.cool)});
+  back.in().get({plat::v(a.id)});
+  back.in().get({plat::v(a.carbon)});
+  return a;
+}
+
 TEST(TovrelWrite, TenAnswerRecordsWithIntegersAsIntegers) {
   handover::TovrelState s{};
   s.c = {0.4, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
@@ -88,20 +104,14 @@ TEST(TovrelWrite, TenAnswerRecordsWithIntegersAsIntegers) {
 
   // The bainite stage reads every value back as written, the flag and the
   // identification number as integers.
-  TextInput back(t.text(), "inppellow3.dat");
-  double tiso = 0, vprior = 0, timiso = 0, cool = 0, carbon = 0;
-  int jnoiso = 0, id = 0;
-  back.in().get({plat::v(tiso), plat::v(vprior), plat::v(timiso), plat::v(jnoiso)});
-  back.in().get({plat::v(cool)});
-  back.in().get({plat::v(id)});
-  back.in().get({plat::v(carbon)});
-  EXPECT_EQ(tiso, s.bs);
-  EXPECT_EQ(vprior, s.vrferr);
-  EXPECT_EQ(timiso, 1.0);
-  EXPECT_EQ(jnoiso, 1);
-  EXPECT_EQ(cool, 1.5);
-  EXPECT_EQ(id, 123);
-  EXPECT_EQ(carbon, 0.4);
+  const Answers back = read_back(t.text());
+  EXPECT_EQ(back.tiso, s.bs);
+  EXPECT_EQ(back.vprior, s.vrferr);
+  EXPECT_EQ(back.timiso, 1.0);
+  EXPECT_EQ(back.jnoiso, 1);
+  EXPECT_EQ(back.cool, 1.5);
+  EXPECT_EQ(back.id, 123);
+  EXPECT_EQ(back.carbon, 0.4);
 }
 
 // A high-silicon steel's remaining austenite has been enriched by the ferrite
@@ -132,15 +142,9 @@ TEST(TovrelCarbon, TheChainEnrichesTheCarbonOnce) {
     EXPECT_EQ(s.c[thermo::C], c.cinf * (1.0 - c.vrferr) + calpha * c.vrferr);
     TextOutput t;
     handover::write_inppellow3(t.out(), s);
-    TextInput back(t.text(), "inppellow3.dat");
-    double tiso = 0, vprior = 0, timiso = 0, cool = 0, carbon = 0;
-    int jnoiso = 0, id = 0;
-    back.in().get({plat::v(tiso), plat::v(vprior), plat::v(timiso), plat::v(jnoiso)});
-    back.in().get({plat::v(cool)});
-    back.in().get({plat::v(id)});
-    back.in().get({plat::v(carbon)});
-    ASSERT_TRUE(kinetics::enriches_by_prior_ferrite(c.si, vprior));
-    EXPECT_NEAR(kinetics::enriched_carbon(carbon, vprior, calpha), c.cinf, 1e-12);
+    const Answers back = read_back(t.text());
+    ASSERT_TRUE(kinetics::enriches_by_prior_ferrite(c.si, back.vprior));
+    EXPECT_NEAR(kinetics::enriched_carbon(back.carbon, back.vprior, calpha), c.cinf, 1e-12);
   }
 }
 
