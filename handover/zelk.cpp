@@ -34,8 +34,8 @@ namespace {
 // Reads a record of seven values of zelk1.tmp into `tarray`.
 void read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
   zelk1.get_finite({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
-             plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
-             plat::v(t[zin::carb])});
+                    plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
+                    plat::v(t[zin::carb])});
 }
 
 // Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
@@ -126,7 +126,7 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
     put_row(out, s);
     read_four(zelk2, t);
   }
-  // a sum that reads exactly 1 (or NaN) ends the history without martensite
+  // a sum that reads exactly 1 ends the history without martensite
   if (t[zin::scheil] < 1.0) martensite_rows(outpellow3, out, s);
 }
 
