@@ -43,11 +43,12 @@ void read_four(plat::Input& in, std::array<double, 10>& t) {
   in.get_finite({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
 }
 
-// The time to cool from the previous row to a step's Ms; a history that
-// already lies below that Ms (the ferrite stage ended on its own martensite
-// test) takes none, so that time never runs back from a row written.
-double not_back_in_time(const ZelkState& s, double dt) {
-  return dt < 0.0 && s.rows > 0 ? 0.0 : dt;
+// True when the history written so far already lies below a step's Ms (the
+// ferrite stage ended on its own martensite test): the row at that Ms then
+// takes no time and keeps the temperature, so that the history neither runs
+// back in time nor warms up.
+bool already_below(const ZelkState& s, double ms) {
+  return s.rows > 0 && s.zelkt[zcol::temp] < ms;
 }
 
 // Writes the row and counts it.
@@ -117,12 +118,13 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
   std::array<double, 8>& z = s.zelkt;
   read_four(zelk2, t);
   while (t[zin::scheil] > 1.0) {
-    z[zcol::time] = z[zcol::time] + not_back_in_time(s, (z[zcol::temp] - t[zin::ms]) / s.rate);
+    const bool below = already_below(s, t[zin::ms]);
+    if (!below) z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
     // each step's bainite replaces the one before; the lever-rule fraction
     // is one of the austenite that the ferrite stage left
     z[zcol::vbain] = within_unit(t[zin::volb22]) * s.vaus1;
     remaining_austenite(z);
-    z[zcol::temp] = t[zin::ms];
+    if (!below) z[zcol::temp] = t[zin::ms];
     put_row(out, s);
     read_four(zelk2, t);
   }
@@ -133,8 +135,10 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
 void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  z[zcol::time] = z[zcol::time] + not_back_in_time(s, 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate);
-  z[zcol::temp] = 1.01 * t[zin::ms];
+  if (!already_below(s, t[zin::ms])) {
+    z[zcol::time] = z[zcol::time] + 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate;
+    z[zcol::temp] = 1.01 * t[zin::ms];
+  }
   read_four(outpellow3, t);
   z[zcol::vbain] = s.other1 * t[zin::avolb];
   remaining_austenite(z);

@@ -10,11 +10,11 @@
 
 namespace kinetics {
 
+bool comparison_on(int ith) { return ith >= 1 && ith <= 6; }
+
 namespace {
 
 constexpr int trapezoid_intervals = 1000;  // over the reduced distance 0 to 1
-
-bool comparison_on(int ith) { return ith >= 1 && ith <= 6; }
 
 // Trapezoid integral of f over 0 to 1.
 template <class F>

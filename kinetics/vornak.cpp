@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -96,7 +97,9 @@ EarlyEnd finish_tests(RunState& st) {
   double f = st.vtotferrite - st.vtotpearlreal;
   st.totcarbferr = st.cxyx * f;
   const double cinf = (st.cbar - st.totcarbferr) / (st.voltot - f);
-  if (!(cinf >= 0.0 && cinf <= cinf_highest)) {
+  // the analytic comparison takes the steel's carbon back in every step
+  const bool shown_only = comparison_on(st.ith);
+  if (std::isnan(cinf) || (!shown_only && !(cinf >= 0.0 && cinf <= cinf_highest))) {
     // an austenite the model cannot hold: the step finishes on the carbon before
     st.ifinish = 1;
     return {EarlyEnd::Why::carbon_out_of_range, 100.0 * cinf};
@@ -107,36 +110,18 @@ EarlyEnd finish_tests(RunState& st) {
 }
 
 StepValues step_values(const RunState& st) {
-  return {st.time,        st.trantemp,    st.vareal,       st.vwidreal,    st.vpearlreal,
-          st.varealinc,   st.vwidrealinc, st.vpearlrealinc, st.vtotferrite, st.percentrans,
-          st.vtotareal,   st.vtotwidreal, st.vtotpearlreal, st.vmartretaus, st.cinf,
-          st.carb,        st.theory};
+  StepValues v{};
+  for (std::size_t k = 0; k < v.size(); ++k) v[k] = st.*step_fields[k];
+  return v;
 }
 
 void restore_step_values(RunState& st, const StepValues& v) {
-  st.time = v.time;
-  st.trantemp = v.trantemp;
-  st.vareal = v.vareal;
-  st.vwidreal = v.vwidreal;
-  st.vpearlreal = v.vpearlreal;
-  st.varealinc = v.varealinc;
-  st.vwidrealinc = v.vwidrealinc;
-  st.vpearlrealinc = v.vpearlrealinc;
-  st.vtotferrite = v.vtotferrite;
-  st.percentrans = v.percentrans;
-  st.vtotareal = v.vtotareal;
-  st.vtotwidreal = v.vtotwidreal;
-  st.vtotpearlreal = v.vtotpearlreal;
-  st.vmartretaus = v.vmartretaus;
-  st.cinf = v.cinf;
-  st.carb = v.carb;
-  st.theory = v.theory;
+  for (std::size_t k = 0; k < v.size(); ++k) st.*step_fields[k] = v[k];
 }
 
 bool step_is_finite(const RunState& st) {
-  for (double x : {st.time, st.trantemp, st.vareal, st.vwidreal, st.vpearlreal, st.varealinc,
-                   st.vwidrealinc, st.vpearlrealinc, st.vtotferrite, st.percentrans}) {
-    if (!std::isfinite(x)) return false;
+  for (int k = 0; k < finite_fields; ++k) {
+    if (!std::isfinite(st.*step_fields[k])) return false;
   }
   return true;
 }
@@ -155,21 +140,20 @@ constexpr int scale_tries = 64;
 
 }  // namespace
 
-void scale_to_austenite(RunState& st, const StepValues& b) {
-  const double d[6] = {st.vareal - b.vareal,       st.vwidreal - b.vwidreal,
-                       st.vpearlreal - b.vpearlreal, st.varealinc - b.varealinc,
-                       st.vwidrealinc - b.vwidrealinc, st.vpearlrealinc - b.vpearlrealinc};
-  const double before = total_of(b.vareal, b.vwidreal, b.vpearlreal, b.varealinc, b.vwidrealinc,
-                                 b.vpearlrealinc);
+void scale_to_austenite(RunState& st, const StepValues& before) {
+  // the previous step's six real fractions, as step_fields orders them
+  const double b[6] = {before[2], before[3], before[4], before[5], before[6], before[7]};
+  double* const v[6] = {&st.vareal,    &st.vwidreal,    &st.vpearlreal,
+                        &st.varealinc, &st.vwidrealinc, &st.vpearlrealinc};
+  double d[6];
+  for (int k = 0; k < 6; ++k) d[k] = *v[k] - b[k];
+  const double room = 1.0 - total_of(b[0], b[1], b[2], b[3], b[4], b[5]);
   const double grown = total_of(d[0], d[1], d[2], d[3], d[4], d[5]);
-  double k = (1.0 - before) / grown;
-  for (int t = 0; t < scale_tries; ++t) {
-    st.vareal = b.vareal + k * d[0];
-    st.vwidreal = b.vwidreal + k * d[1];
-    st.vpearlreal = b.vpearlreal + k * d[2];
-    st.varealinc = b.varealinc + k * d[3];
-    st.vwidrealinc = b.vwidrealinc + k * d[4];
-    st.vpearlrealinc = b.vpearlrealinc + k * d[5];
+  double k = room / grown;
+  for (int t = 0; t <= scale_tries; ++t) {
+    // the last try takes none of the step's growth: the step before is sound
+    if (t == scale_tries) k = 0.0;
+    for (int q = 0; q < 6; ++q) *v[q] = b[q] + k * d[q];
     st.vtotferrite = total_of(st.vareal, st.vwidreal, st.vpearlreal, st.varealinc,
                               st.vwidrealinc, st.vpearlrealinc);
     st.vtotareal = st.vareal + st.varealinc;
@@ -194,12 +178,25 @@ EarlyEnd settle_step(RunState& st, const StepValues& before) {
   return end.why != EarlyEnd::Why::none ? end : carbon;
 }
 
-std::string celsius(double t) {
-  if (!std::isfinite(t)) return "NaN C";
-  char s[32];
-  std::snprintf(s, sizeof s, "%.1f C", t);
+std::string celsius(double t, int decimals, const char* unit) {
+  if (!std::isfinite(t)) return std::string("NaN ") + unit;
+  std::string s = plat::edit_f(t, 24, decimals);
+  return s.substr(s.find_first_not_of(' ')) + " " + unit;
+}
+
+namespace {
+
+// A transformed total past 1 with the digits that show it passes 1.
+std::string past_one(double total) {
+  char s[32] = "";
+  for (int digits = 3; digits <= 17; ++digits) {
+    std::snprintf(s, sizeof s, "%.*g", digits, total);
+    if (std::strtod(s, nullptr) > 1.0) break;
+  }
   return s;
 }
+
+}  // namespace
 
 std::string early_end_line(const RunState& st, const EarlyEnd& end) {
   const std::string head = "the ferrite stage ended at step " + std::to_string(st.i2) + " (" +
@@ -208,9 +205,9 @@ std::string early_end_line(const RunState& st, const EarlyEnd& end) {
   switch (end.why) {
     case EarlyEnd::Why::total_past_one:
       std::snprintf(why, sizeof why,
-                    "the transformed fraction would be %.3g, more than the austenite left; "
+                    "the transformed fraction would be %s, more than the austenite left; "
                     "the step's growth is scaled to fill it",
-                    end.value);
+                    past_one(end.value).c_str());
       break;
     case EarlyEnd::Why::carbon_out_of_range:
       if (std::isnan(end.value)) {
@@ -264,10 +261,7 @@ void ask(plat::Input& in, const char* prompt, T& x) {
 }
 
 // A temperature for a message line, in degC with two decimals.
-std::string degrees(double t) {
-  std::string s = plat::edit_f(t, 12, 2);
-  return s.substr(s.find_first_not_of(' ')) + " degC";
-}
+std::string degrees(double t) { return celsius(t, 2, "degC"); }
 
 // The bookkeeping of the step and the totals of the three phases.
 void book_step(RunState& st) {

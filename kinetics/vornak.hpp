@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "kinetics/pearlite.hpp"
@@ -191,18 +192,24 @@ inline constexpr double cinf_highest = 0.02;
 // that does not finish, the carbon of the remaining austenite by mass
 // balance and the analytic comparison's theory. A mass-balance carbon that
 // is not a number, below 0 or above 2.0 wt% finishes the step instead, with
-// the carbon of the step before; the result then says so.
+// the carbon of the step before; the result then says so. In the analytic
+// comparison, which sets the carbon back to the steel's in every step, only
+// a carbon that is not a number does.
 EarlyEnd finish_tests(RunState& st);
 
 // What a step's rows and the ferrite-stage result are written from: the time
 // and step temperature, the six real fractions and their totals, the
 // martensite-step fraction, the remaining austenite's carbon and the theory.
-struct StepValues {
-  double time, trantemp;
-  double vareal, vwidreal, vpearlreal, varealinc, vwidrealinc, vpearlrealinc;
-  double vtotferrite, percentrans, vtotareal, vtotwidreal, vtotpearlreal, vmartretaus;
-  double cinf, carb, theory;
-};
+// step_fields lists them in that order; the first ten must be finite.
+inline constexpr double RunState::*step_fields[] = {
+    &RunState::time,          &RunState::trantemp,      &RunState::vareal,
+    &RunState::vwidreal,      &RunState::vpearlreal,    &RunState::varealinc,
+    &RunState::vwidrealinc,   &RunState::vpearlrealinc, &RunState::vtotferrite,
+    &RunState::percentrans,   &RunState::vtotareal,     &RunState::vtotwidreal,
+    &RunState::vtotpearlreal, &RunState::vmartretaus,   &RunState::cinf,
+    &RunState::carb,          &RunState::theory};
+inline constexpr int finite_fields = 10;
+using StepValues = std::array<double, std::size(step_fields)>;
 StepValues step_values(const RunState& st);
 void restore_step_values(RunState& st, const StepValues& v);
 
@@ -224,8 +231,9 @@ void scale_to_austenite(RunState& st, const StepValues& before);
 // Returns how the step ended early, if it did.
 EarlyEnd settle_step(RunState& st, const StepValues& before);
 
-// A temperature (degC) for a message line: "508.9 C".
-std::string celsius(double t);
+// A temperature (degC) for a message line with the given decimals and unit:
+// "508.9 C", "612.34 degC".
+std::string celsius(double t, int decimals = 1, const char* unit = "C");
 
 // The screen line that says why the ferrite stage ended early at step i2.
 std::string early_end_line(const RunState& st, const EarlyEnd& end);
@@ -246,6 +254,9 @@ bool interface_and_driving_forces(RunState& st);
 // The step's nucleation rates at boundaries and inclusions and the rate and
 // growth arrays that the bookkeeping takes, at element i2.
 void nucleation_rates(RunState& st);
+
+// True when the selector ith (1 to 6) turns the analytic comparison on.
+bool comparison_on(int ith);
 
 // Analytic comparison, selector ith 1 to 6 (any other value: nothing): the
 // chosen reaction alone with step 1's rate and growth constants, the others

@@ -174,20 +174,22 @@ TEST(ZelkClosing, NoRowBackInTimeBelow25C) {
   EXPECT_EQ(t.text(), "    80.83       25.0         0.2500  0.6500  0.1000  0.0000  0.0000  1.0000\n");
 }
 
-TEST(ZelkMartensite, AHistoryBelowTheStepsMsTakesNoTimeBack) {
+TEST(ZelkMartensite, AHistoryBelowTheStepsMsNeitherRunsBackNorWarms) {
   // the ferrite stage ended on its own martensite test at 315.8 degC, below
-  // the bainite stage's first Ms of 324 degC: cooling to it takes no time
+  // the bainite stage's Ms of 324 and 320 degC: reaching them takes no time,
+  // and the rows stay at 315.8 degC (then 0.99 of it)
   handover::ZelkState s = after_ferrite();
   s.rows = 2;
   s.zelkt[zc::temp] = 315.8;
-  TextInput zelk2(zelk2_text({{0.19, 0.86, 324.0, 449.0}}), "zelk2.tmp");
+  TextInput zelk2(zelk2_text({{0.10, 2.5, 324.0, 449.0}, {0.19, 0.86, 320.0, 440.0}}), "zelk2.tmp");
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   TextOutput t;
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
   EXPECT_EQ(t.text(),
-            "    80.50      327.2         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
-            "    81.31      324.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
-  EXPECT_EQ(s.rows, 4);
+            "    80.50      315.8         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
+            "    80.50      315.8         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+            "    81.31      312.6         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+  EXPECT_EQ(s.rows, 5);
 }
 
 TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {

@@ -636,34 +636,47 @@ TEST(SettleStep, AStepPastTheAusteniteIsScaledToIt) {
             "2.54, more than the austenite left; the step's growth is scaled to fill it");
 }
 
+TEST(SettleStep, ATotalJustPastOneSaysSo) {
+  SettleCase c;
+  for (const auto& [total, shown] : {std::pair<double, const char*>{1.0004, "1.0004"},
+                                     {1.0000000123, "1.00000001"},
+                                     {53.0612, "53.1"}}) {
+    EXPECT_EQ(kinetics::early_end_line(*c.st, {kinetics::EarlyEnd::Why::total_past_one, total}),
+              std::string("the ferrite stage ended at step 38 (612.3 C): the transformed fraction "
+                          "would be ") + shown + ", more than the austenite left; the step's "
+                          "growth is scaled to fill it");
+  }
+}
+
 TEST(SettleStep, AnImpossibleAusteniteCarbonFinishesTheStep) {
-  // a mass balance of the ferrite (f = 0.29 of carbon cxyx) that leaves
+  // a mass balance of the ferrite (f = 0.29 of carbon 0.0001) that leaves
   // the remaining austenite more than 2 wt%, less than none, or no number
   struct Case {
-    double cbar, cxyx;
-    const char* why;
+    double cbar;
+    int ith;          // the analytic comparison, which shows the carbon only
+    const char* why;  // nullptr: the step goes on with the mass balance
   };
   const Case cases[] = {
-      {0.0141, 0.0001, "1.98 wt% is kept"},
-      {0.0150, 0.0001, "the remaining austenite's carbon would be 2.11 wt%"},
-      {0.00002, 0.0001, "the remaining austenite's carbon would be -0.00127 wt%"},
-      {nan, 0.0001, "the remaining austenite's carbon would not be a number"},
+      {0.0141, 0, nullptr},  // 1.98 wt%
+      {0.0150, 0, "the remaining austenite's carbon would be 2.11 wt%"},
+      {0.00002, 0, "the remaining austenite's carbon would be -0.00127 wt%"},
+      {nan, 0, "the remaining austenite's carbon would not be a number"},
+      {0.0150, 1, nullptr},
+      {nan, 3, "the remaining austenite's carbon would not be a number"},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.cbar) + " " + std::to_string(k.ith));
     SettleCase c;
     RunState& st = *c.st;
     st.cbar = k.cbar;
-    st.cxyx = k.cxyx;
-    st.ith = 0;
+    st.ith = k.ith;
     const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
-    const double balance = (k.cbar - k.cxyx * 0.29) / (1.0 - 0.29);
-    if (balance >= 0.0 && balance <= kinetics::cinf_highest) {
+    if (k.why == nullptr) {
       EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::none);
       EXPECT_EQ(st.ifinish, 0);
-      EXPECT_EQ(st.cinf, balance);
+      EXPECT_EQ(st.cinf, (k.cbar - 0.0001 * 0.29) / (1.0 - 0.29));
       continue;
     }
-    SCOPED_TRACE(k.why);
     EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::carbon_out_of_range);
     EXPECT_EQ(st.ifinish, 1);
     EXPECT_EQ(st.cinf, 0.0011);  // the carbon of the step before
@@ -686,7 +699,7 @@ TEST(SettleStep, AStepOfNoNumbersIsLeftToBeDropped) {
     // dropping it gives the values of the step before back
     kinetics::restore_step_values(st, c.before);
     EXPECT_TRUE(kinetics::step_is_finite(st));
-    EXPECT_EQ(st.vtotferrite, c.before.vtotferrite);
+    EXPECT_EQ(kinetics::step_values(st), c.before);
   }
   SettleCase c;
   c.st->i2 = 2;
