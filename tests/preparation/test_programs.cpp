@@ -86,9 +86,8 @@ TEST(Sarvik3, ConstantRateEndToEnd) {
   EXPECT_EQ(r.out, head + banner + prompt + menu + rate_prompt + writing);
   EXPECT_EQ(s.read("inpvornak.dat"), inpvornak_04(" 0.033000000000000002", " 150"));
   expect_hermes_04(s.read("hermes.dat"), " 2.5", " 2.5");
-  // option 1 leaves an absent temper.dat behind empty
-  EXPECT_TRUE(s.exists("temper.dat"));
-  EXPECT_EQ(s.read("temper.dat"), "");
+  // option 1 does not read temper.dat, and an absent one is not made
+  EXPECT_FALSE(s.exists("temper.dat"));
 }
 
 TEST(Sarvik3, MenuAskedAgainAfterAnotherAnswer) {
@@ -157,7 +156,7 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
             : "sarvik3: compos.dat: end of file at line 4\n";
     EXPECT_EQ(r.err, want);
     EXPECT_EQ(r.out, " Reading composition from compos.dat\n");
-    EXPECT_TRUE(s.exists("compos.dat"));
+    EXPECT_EQ(s.exists("compos.dat"), compos != nullptr);  // a missing one is not made
     EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
     EXPECT_EQ(s.read("inpvornak.dat"), "");
   }
