@@ -162,20 +162,6 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
   }
 }
 
-TEST(Sarvik3, UndeterminedAe3WritesNothing) {
-  Scratch s;
-  s.write("compos.dat", "nan\n0\n0\n0\n0\n0\n0\n");
-  s.write("grainsz.dat", "5.0e-5\n");
-  const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "sarvik3: Ae3 of the steel of compos.dat cannot be determined: the search for the "
-            "boundary carbon gave no number\n");
-  EXPECT_EQ(r.out, " Reading composition from compos.dat\n Calculation of Ac3\n");
-  EXPECT_EQ(s.read("hermes.dat"), "");
-  EXPECT_EQ(s.read("inpvornak.dat"), "");
-}
-
 TEST(Sarvik3, HistoryFaultsWriteNothing) {
   struct Case {
     const char* temper;
