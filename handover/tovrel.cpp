@@ -1,5 +1,6 @@
 #include "handover/tovrel.hpp"
 
+#include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -45,6 +46,7 @@ void tovrel(TovrelState& s) {
   negative_austenite_rule(s.vp, s.va);
   s.vrferr = prior_ferrite(s.vtferr, s.va);
   plat::Output out;
+  check_bainite_answers(s);
   out.open("inppellow3.dat");
   write_inppellow3(out, s);
   out.close();
