@@ -2,34 +2,13 @@
 
 #include <cmath>
 
+#include "bainite/answers.hpp"
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
-#include "kinetics/answers.hpp"
 #include "kinetics/stepphysics.hpp"
 
 namespace bainite {
-
-namespace {
-
-// The answers of lines 1 and 2 that the stage takes only as their rules say;
-// the cooling rate divides the Scheil terms.
-constexpr kinetics::AnswerRule answer_tiso{"the isothermal transformation temperature", "C",
-                                           kinetics::Need::finite};
-constexpr kinetics::AnswerRule answer_vprior{"the prior volume fraction of allotriomorphic ferrite",
-                                             "", kinetics::Need::finite};
-constexpr kinetics::AnswerRule answer_timiso{"the isothermal transformation time", "s",
-                                             kinetics::Need::finite};
-constexpr kinetics::AnswerRule answer_cool{"the cooling rate", "C/s", kinetics::Need::positive};
-
-// The three reals of answer line 1, each from the line it was found on.
-void check_first_answers(const Pellow4& st, const plat::Input& in) {
-  kinetics::check_answer(in, in.value_line(0), st.tiso, answer_tiso);
-  kinetics::check_answer(in, in.value_line(1), st.vprior, answer_vprior);
-  kinetics::check_answer(in, in.value_line(2), st.timiso, answer_timiso);
-}
-
-}  // namespace
 
 void set_constants(Pellow4& st) {
   st.jcalc = jcalc_steps;
@@ -53,10 +32,10 @@ bool read_answers(Pellow4& st, plat::Input& in) {
   }
   check_first_answers(st, in);
   in.get({plat::v(st.cool)});
-  kinetics::check_answer(in, in.value_line(0), st.cool, answer_cool);
+  check_cooling_rate(st, in);
   kinetics::ElementLines lines{};
   rcomp(in, st.c, st.id, 0, &lines);
-  kinetics::check_composition(in, st.c, lines);
+  check_composition(st, in, lines);
   return true;
 }
 
