@@ -121,4 +121,43 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
 
 #endif  // TOVREL_EXE
 
+#if defined(TOVREL_EXE) && defined(FINISH_EXE)
+
+// A result file on a full disk: the program names it and ends with status 1
+// (it used to end with 0 and an empty file).
+TEST(WriteFailures, AFullDiskStopsTheProgram) {
+  struct Case {
+    const char* exe;
+    const char* program;
+    const char* file;
+  };
+  const Case cases[] = {{TOVREL_EXE, "tovrel", "inppellow3.dat"},
+                        {FINISH_EXE, "finish", "results.dat"}};
+  for (const Case& c : cases) {
+    Scratch d("full_disk");
+    {
+      plat::Output o;
+      d.open(o, "hermes.dat");
+      write_hermes(o, Hermes());
+    }
+    {
+      plat::Output o;
+      d.open(o, "outvornak.dat");
+      write_outvornak(o, 0.6, 0.1, 0.3, 620.3, 0.4);
+    }
+    {
+      plat::Output o;
+      d.open(o, "outpellow3.dat");
+      write_outpellow3(o, 0.6667, 0.2, 0.1, 0.0333);
+    }
+    std::filesystem::create_symlink("/dev/full", d.dir() / c.file);
+    const RunResult r = d.run(c.exe);
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, std::string(c.program) + ": cannot write " + c.file +
+                         ": No space left on device\n");
+  }
+}
+
+#endif
+
 }  // namespace
