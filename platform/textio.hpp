@@ -18,9 +18,9 @@ namespace plat {
 void set_program_name(std::string_view name);
 const std::string& program_name();
 
-// The start of every program: its name for the error lines, a limit on the
-// size of files that makes a write fail (and be reported) instead of ending
-// the program by a signal, and a check at the end that standard output took
+// The start of every program: its name for the error lines; a write past a
+// limit on the size of files then fails (and is reported) instead of ending
+// the program by a signal; and at the end standard output must have taken
 // everything written to it (else status 1 with a message).
 void start_program(std::string_view name);
 
