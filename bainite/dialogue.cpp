@@ -18,13 +18,14 @@ const kinetics::DialogueTexts dialogue_texts = {
     " original risky input                     ",
 };
 
-void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector) {
+void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
+           kinetics::ElementLines* lines) {
   if (selector < 1 || selector > 7) {
     plat::screen().empty_lines(4);
     plat::screen().put(plat::Record().x(19).a(" Identification Number ?"));
     reedi(in, spare);
   }
-  kinetics::ask_elements(in, c, selector, dialogue_texts);
+  kinetics::ask_elements(in, c, selector, dialogue_texts, lines);
 }
 
 void reed(plat::Input& in, double& x) { kinetics::reed(in, x, dialogue_texts); }

@@ -15,8 +15,10 @@ extern const kinetics::DialogueTexts dialogue_texts;
 // Asks the composition on standard output and reads it from `in`. Unless
 // the selector is 1 to 7, first the identification number into `spare`
 // (read and not range-tested); then selector 0 asks all seven elements,
-// 1 to 7 only that element, any other value carbon alone.
-void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector);
+// 1 to 7 only that element, any other value carbon alone. `lines`, when
+// given, receives the answer line of each content.
+void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
+           kinetics::ElementLines* lines = nullptr);
 
 // Reads one number, asking again after every unreadable line.
 void reed(plat::Input& in, double& x);

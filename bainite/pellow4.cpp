@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bainite/answers.hpp"
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
@@ -27,9 +28,16 @@ bool read_answers(Pellow4& st, plat::Input& in) {
   answer_prompt(plat::screen());
   const plat::ReadEnd line1 =
       in.get_or_bad({plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
-  if (line1 != plat::ReadEnd::ok) return false;
+  if (line1 != plat::ReadEnd::ok) {
+    plat::complain(in.message(line1));
+    return false;
+  }
+  check_first_answers(st, in);
   in.get({plat::v(st.cool)});
-  rcomp(in, st.c, st.id, 0);
+  check_cooling_rate(st, in);
+  kinetics::ElementLines lines{};
+  rcomp(in, st.c, st.id, 0, &lines);
+  check_composition(st, in, lines);
   return true;
 }
 

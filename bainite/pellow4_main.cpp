@@ -5,7 +5,7 @@
 #include "platform/textio.hpp"
 
 int main() {
-  plat::set_program_name("pellow4");
+  plat::start_program("pellow4");
   bainite::Pellow4 st{};
   plat::Input in;
   plat::stop(bainite::pellow4(st, in));

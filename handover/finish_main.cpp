@@ -3,7 +3,7 @@
 #include "handover/finish.hpp"
 
 int main() {
-  plat::set_program_name("finish");
+  plat::start_program("finish");
   handover::FinishState s{};
   handover::finish(s);
   return 0;

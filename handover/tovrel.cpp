@@ -1,5 +1,6 @@
 #include "handover/tovrel.hpp"
 
+#include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
 #include "kinetics/priorferrite.hpp"
 
@@ -54,6 +55,7 @@ void tovrel(TovrelState& s) {
   s.vrferr = prior_ferrite(s.vtferr, s.va);
   s.c[thermo::C] = bainite_stage_carbon(s.c, s.vrferr);
   plat::Output out;
+  check_bainite_answers(s);
   out.open("inppellow3.dat");
   write_inppellow3(out, s);
   out.close();

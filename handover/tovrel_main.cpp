@@ -3,7 +3,7 @@
 #include "handover/tovrel.hpp"
 
 int main() {
-  plat::set_program_name("tovrel");
+  plat::start_program("tovrel");
   handover::TovrelState s{};
   handover::tovrel(s);
   return 0;

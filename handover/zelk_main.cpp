@@ -3,7 +3,7 @@
 #include "handover/zelk.hpp"
 
 int main() {
-  plat::set_program_name("zelk");
+  plat::start_program("zelk");
   handover::ZelkState s{};
   handover::zelk(s);
   return 0;

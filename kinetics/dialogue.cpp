@@ -33,7 +33,12 @@ void reed_value(plat::Input& in, T& x, const DialogueTexts& t) {
 void reed(plat::Input& in, double& x, const DialogueTexts& t) { reed_value(in, x, t); }
 void reedi(plat::Input& in, int& n, const DialogueTexts& t) { reed_value(in, n, t); }
 
-void bound(plat::Input& in, double& x, double lower, double upper, const DialogueTexts& t) {
+namespace {
+
+// The out-of-range dialogue of bound; `line` follows the answer line of the
+// value that x holds.
+void bound_at(plat::Input& in, double& x, int& line, double lower, double upper,
+              const DialogueTexts& t) {
   plat::Output& out = plat::screen();
   for (;;) {
     out.put(plat::Record().x(12).a(t.out_of_bounds));
@@ -46,25 +51,36 @@ void bound(plat::Input& in, double& x, double lower, double upper, const Dialogu
     reed(in, reply, t);
     if (reply == 999.0) return;
     x = reply;
+    line = in.value_line(0);
     if (lower <= x && x <= upper) return;
   }
 }
 
-void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t) {
+}  // namespace
+
+void bound(plat::Input& in, double& x, double lower, double upper, const DialogueTexts& t) {
+  int line = 0;
+  bound_at(in, x, line, lower, upper, t);
+}
+
+void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t,
+                  ElementLines* lines) {
   int first = (selector >= 1 && selector <= 7) ? selector - 1 : 0;
   for (int k = first; k < 7; ++k) {
     const CompositionBound& b = composition_bounds[k];
     plat::screen().line(t.prompt[k]);
     reed(in, c[k], t);
+    int line = in.value_line(0);
     // a value that is not a number passes both tests
-    if (c[k] < b.lowest || c[k] > b.highest) bound(in, c[k], b.lowest, b.highest, t);
+    if (c[k] < b.lowest || c[k] > b.highest) bound_at(in, c[k], line, b.lowest, b.highest, t);
+    if (lines != nullptr) (*lines)[k] = line;
     if (selector != 0) return;
   }
 }
 
 void rcomp(plat::Input& in, thermo::Composition& c, int& /*spare*/, int selector,
-           const DialogueTexts& t) {
-  ask_elements(in, c, selector, t);
+           const DialogueTexts& t, ElementLines* lines) {
+  ask_elements(in, c, selector, t, lines);
 }
 
 }  // namespace kinetics

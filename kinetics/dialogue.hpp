@@ -4,6 +4,8 @@
 // case; the bainite stage asks the same questions in its own texts.
 #pragma once
 
+#include <array>
+
 #include "platform/textio.hpp"
 #include "thermo/composition.hpp"
 
@@ -29,15 +31,21 @@ struct DialogueTexts {
 };
 extern const DialogueTexts kinetics_texts;
 
+// The answer line from which each of the seven contents took its value (0
+// for a content not asked).
+using ElementLines = std::array<int, 7>;
+
 // Asks the composition on standard output and reads it from `in`:
 // selector 0 asks all seven elements, 1 to 7 only that element, any other
-// value carbon alone. `spare` is not used.
+// value carbon alone. `spare` is not used. `lines`, when given, receives the
+// answer line of each content.
 void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
-           const DialogueTexts& t = kinetics_texts);
+           const DialogueTexts& t = kinetics_texts, ElementLines* lines = nullptr);
 
 // The questions from the element of the selector on (carbon for 0 or any
 // value outside 1 to 7): all of them for selector 0, one otherwise.
-void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t);
+void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t,
+                  ElementLines* lines = nullptr);
 
 // Reads one number, asking again after every unreadable line.
 void reed(plat::Input& in, double& x, const DialogueTexts& t = kinetics_texts);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "kinetics/answers.hpp"
 #include "kinetics/dialogue.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/omega.hpp"
@@ -260,6 +261,12 @@ void ask(plat::Input& in, const char* prompt, T& x) {
   in.get({plat::v(x)});
 }
 
+// The same for a real answer that the model takes only as its rule says.
+void ask(plat::Input& in, const char* prompt, double& x, const AnswerRule& rule) {
+  ask<double>(in, prompt, x);
+  check_answer(in, in.value_line(0), x, rule);
+}
+
 // A temperature for a message line, in degC with two decimals.
 std::string degrees(double t) { return celsius(t, 2, "degC"); }
 
@@ -302,37 +309,39 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   plat::Output& screen = plat::screen();
   screen.empty_lines(5);
   int spare = 0;
-  rcomp(in, st.c, spare, 0);
+  ElementLines lines{};
+  rcomp(in, st.c, spare, 0, kinetics_texts, &lines);
+  check_composition(in, st.c, lines);
 
-  ask(in, "Initial time step (s) ?", st.timestepinitial);
+  ask(in, "Initial time step (s) ?", st.timestepinitial, answer::timestep);
   ask(in, "Maximum number of iterations allowed ?", st.inosteps);
-  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", st.ufafenergy);
-  ask(in, "Activation energy for transfer of atoms (J/mole) ?", st.qq);
+  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", st.ufafenergy, answer::interfacial);
+  ask(in, "Activation energy for transfer of atoms (J/mole) ?", st.qq, answer::activation);
   st.qmol = st.qq;
   st.qq = st.qq * 1000.0 / st.na;
-  ask(in, "Recon. shape factor - boundary nucleation ?", st.shapegb);
-  ask(in, "Equiaxed prior austenite grain size (m) ?", st.mli);
-  ask(in, "Fraction of effective boundary sites ?", st.frac);
-  ask(in, "Recon. shape factor - nucleation on an inclusion ?", st.shapeinc);
-  ask(in, "Mean inclusion diameter (m) ?", st.diamean);
-  ask(in, "Total volume fraction of inclusions ?", st.vincfrac);
-  ask(in, "Fraction of effective inclusions ?", st.actfracinc);
+  ask(in, "Recon. shape factor - boundary nucleation ?", st.shapegb, answer::shapegb);
+  ask(in, "Equiaxed prior austenite grain size (m) ?", st.mli, answer::grain);
+  ask(in, "Fraction of effective boundary sites ?", st.frac, answer::frac);
+  ask(in, "Recon. shape factor - nucleation on an inclusion ?", st.shapeinc, answer::shapeinc);
+  ask(in, "Mean inclusion diameter (m) ?", st.diamean, answer::diamean);
+  ask(in, "Total volume fraction of inclusions ?", st.vincfrac, answer::vincfrac);
+  ask(in, "Fraction of effective inclusions ?", st.actfracinc, answer::actfracinc);
   ask(in, "Analytical comparison - advanced use (0=NO) ?", st.ith);
   ask(in, "Cooling (1=natural, 2=linear ,3=isothermal) ?", st.iheat);
   switch (st.iheat) {
     case 1:
-      ask(in, "Total heat input (kJ/m) ?", st.hetin);
-      ask(in, "Interpass temperature (centigrade) ?", st.tempintp);
+      ask(in, "Total heat input (kJ/m) ?", st.hetin, answer::heat_input);
+      ask(in, "Interpass temperature (centigrade) ?", st.tempintp, answer::interpass);
       break;
     case 2:
-      ask(in, "Linear cooling rate (centigrade/minute) ?", st.coolrate);
+      ask(in, "Linear cooling rate (centigrade/minute) ?", st.coolrate, answer::linear_rate);
       break;
     case 3:
-      ask(in, "Isothermal temperature (centigrade) ?", st.tempisothermal);
+      ask(in, "Isothermal temperature (centigrade) ?", st.tempisothermal, answer::isothermal);
       break;
     default:
       screen.put(plat::List().a("ERROR - incorrect input !"));
-      plat::stop(1);
+      refuse_cooling_mode(in, in.value_line(0), st.iheat);
   }
 
   st.newec = st.c;

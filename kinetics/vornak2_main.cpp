@@ -3,7 +3,7 @@
 #include "platform/textio.hpp"
 
 int main() {
-  plat::set_program_name("vornak2");
+  plat::start_program("vornak2");
   plat::Input in;
   kinetics::vornak(kinetics::Variant::vornak2, in);
   return 0;

@@ -3,7 +3,7 @@
 #include "platform/textio.hpp"
 
 int main() {
-  plat::set_program_name("vornak3");
+  plat::start_program("vornak3");
   plat::Input in;
   kinetics::vornak(kinetics::Variant::vornak3, in);
   return 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,15 +23,41 @@ std::string& name_slot() {
 void set_program_name(std::string_view name) { name_slot() = std::string(name); }
 const std::string& program_name() { return name_slot(); }
 
+namespace {
+
+// At the program's end: what standard output still holds must reach it.
+void check_standard_output() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    const char* why = errno != 0 ? std::strerror(errno) : "write error";
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", program_name().c_str(), why);
+    std::_Exit(1);
+  }
+}
+
+}  // namespace
+
+void start_program(std::string_view name) {
+  set_program_name(name);
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+#endif
+  std::atexit(check_standard_output);
+}
+
 void stop(int status) {
   std::fflush(nullptr);
   std::exit(status);
 }
 
-void fatal(std::string_view message) {
+void complain(std::string_view message) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s: %.*s\n", program_name().c_str(), static_cast<int>(message.size()),
                message.data());
+}
+
+void fatal(std::string_view message) {
+  complain(message);
   stop(1);
 }
 
@@ -169,6 +196,14 @@ List& List::a(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Output channels
 
+namespace {
+
+[[noreturn]] void write_failed(const std::string& name, int err) {
+  fatal("cannot write " + name + ": " + (err != 0 ? std::strerror(err) : "write error"));
+}
+
+}  // namespace
+
 Output::~Output() { close(); }
 
 void Output::open(const char* name) {
@@ -180,16 +215,20 @@ void Output::open(const char* name) {
 }
 
 void Output::close() {
-  if (f_ != nullptr && owned_) std::fclose(f_);
+  std::FILE* f = owned_ ? f_ : nullptr;
   if (owned_) f_ = nullptr;
   owned_ = false;
+  if (f == nullptr) return;
+  errno = 0;
+  const bool unflushed = std::fflush(f) != 0 || std::ferror(f) != 0;
+  const int err = errno;
+  if (std::fclose(f) != 0 || unflushed) write_failed(name_, unflushed ? err : errno);
 }
 
 void Output::raw(std::string_view text) {
   if (f_ == nullptr) return;
-  if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) {
-    fatal("cannot write " + (name_.empty() ? std::string("output") : name_));
-  }
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) write_failed(name_, errno);
 }
 
 void Output::put(const Record& r) {
@@ -208,15 +247,17 @@ void Output::empty_lines(int n) {
   for (int k = 0; k < n; ++k) raw("\n");
 }
 void Output::flush() {
-  if (f_ != nullptr) std::fflush(f_);
+  if (f_ == nullptr) return;
+  errno = 0;
+  if (std::fflush(f_) != 0) write_failed(name_, errno);
 }
 
 Output& screen() {
-  static Output out(stdout);
+  static Output out(stdout, "standard output");
   return out;
 }
 Output& errors() {
-  static Output out(stderr);
+  static Output out(stderr, "standard error");
   return out;
 }
 
@@ -329,12 +370,9 @@ Input::Input() : f_(stdin), owned_(false), is_stdin_(true), name_("standard inpu
 
 Input::Input(const char* name) : owned_(true), is_stdin_(false), name_(name) {
   f_ = std::fopen(name, "r");
-  if (f_ == nullptr) {
-    std::FILE* created = std::fopen(name, "w");
-    if (created == nullptr) fatal(std::string("cannot open ") + name + ": " + std::strerror(errno));
-    std::fclose(created);
-    f_ = std::fopen(name, "r");
-    if (f_ == nullptr) fatal(std::string("cannot open ") + name + ": " + std::strerror(errno));
+  // a missing file is read as an empty one, and left missing
+  if (f_ == nullptr && errno != ENOENT) {
+    fatal(std::string("cannot open ") + name + ": " + std::strerror(errno));
   }
 }
 
@@ -366,11 +404,14 @@ bool Input::next_line() {
 }
 
 ReadEnd Input::read(std::initializer_list<Target> targets) {
+  for (int& l : value_lines_) l = 0;
   if (!next_line()) return ReadEnd::end_of_input;
   size_t pos = 0;
   // true while the separator after the last value has not yet met its comma
   bool sep_open = false;
+  int k = -1;
   for (const Target& t : targets) {
+    ++k;
     for (;;) {
       while (pos < line_.size() && is_blank(line_[pos])) ++pos;
       if (pos >= line_.size()) {
@@ -379,6 +420,7 @@ ReadEnd Input::read(std::initializer_list<Target> targets) {
         continue;
       }
       char ch = line_[pos];
+      if (ch != '/' && k < max_targets) value_lines_[k] = line_no_;
       if (ch == ',') {
         ++pos;
         if (sep_open) {
@@ -440,10 +482,30 @@ ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {
   return r;
 }
 
+int Input::value_line(int k) const { return k >= 0 && k < max_targets ? value_lines_[k] : 0; }
+
+std::string quoted_field(std::string_view field) {
+  constexpr size_t shown = 40;
+  static const char hex[] = "0123456789ABCDEF";
+  std::string q = "'";
+  for (size_t k = 0; k < field.size() && k < shown; ++k) {
+    const unsigned char b = static_cast<unsigned char>(field[k]);
+    if (b >= 0x20 && b < 0x7F) {
+      q.push_back(static_cast<char>(b));
+    } else {
+      q += "\\x";
+      q.push_back(hex[b >> 4]);
+      q.push_back(hex[b & 0xF]);
+    }
+  }
+  if (field.size() > shown) q += "...";
+  return q + "'";
+}
+
 std::string Input::message(ReadEnd how) const {
   if (how == ReadEnd::bad_field) {
-    return name_ + ", line " + std::to_string(bad_line_) + ": '" + bad_token_ + "' is not " +
-           (bad_kind_ == Target::Kind::integer ? "an integer" : "a number");
+    return name_ + ", line " + std::to_string(bad_line_) + ": " + quoted_field(bad_token_) +
+           " is not " + (bad_kind_ == Target::Kind::integer ? "an integer" : "a number");
   }
   if (how == ReadEnd::end_of_input) {
     if (is_stdin_) return name_ + ": end of input at line " + std::to_string(line_no_ + 1);

@@ -18,8 +18,17 @@ namespace plat {
 void set_program_name(std::string_view name);
 const std::string& program_name();
 
+// The start of every program: its name for the error lines; a write past a
+// limit on the size of files then fails (and is reported) instead of ending
+// the program by a signal; and at the end standard output must have taken
+// everything written to it (else status 1 with a message).
+void start_program(std::string_view name);
+
 // Ends the run with the given exit status after flushing every output.
 [[noreturn]] void stop(int status);
+
+// Writes "<program>: <message>" on standard error as one line.
+void complain(std::string_view message);
 
 // Writes "<program>: <message>" on standard error and stops with status 1.
 [[noreturn]] void fatal(std::string_view message);
@@ -76,10 +85,12 @@ std::string list_single(float v);
 // ---------------------------------------------------------------------------
 // Output channels
 
+// A write, a flush or a close that fails ends the run with a message naming
+// the file (status 1).
 class Output {
  public:
   Output() = default;
-  explicit Output(std::FILE* f) : f_(f) {}
+  explicit Output(std::FILE* f, std::string_view name = "output") : f_(f), name_(name) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   ~Output();
@@ -125,7 +136,8 @@ class Input {
   // Reads standard input.
   Input();
   // Opens a file of the working directory by its fixed name; a missing file
-  // is created empty, so that its first read finds the end of the file.
+  // reads as an empty one (its first read finds the end of the file) and is
+  // not created.
   explicit Input(const char* name);
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -158,7 +170,14 @@ class Input {
   [[noreturn]] void fail(ReadEnd how) const;
 
   int line_number() const { return line_no_; }
+  // The line on which target k (from 0) of the last read was taken, 0 when
+  // the read ended before it.
+  int value_line(int k) const;
+  const std::string& name() const { return name_; }
   void close();
+
+  // Targets of one read that value_line follows.
+  static constexpr int max_targets = 8;
 
  private:
   bool next_line();
@@ -171,7 +190,12 @@ class Input {
   int bad_line_ = 0;
   std::string bad_token_;
   Target::Kind bad_kind_ = Target::Kind::real;
+  int value_lines_[max_targets] = {};
 };
+
+// An input field quoted for a message: at most its first 40 characters
+// (then "..."), every byte that is not printable ASCII shown as \xNN.
+std::string quoted_field(std::string_view field);
 
 // Parses one free-format field; true when the whole field is a value of the kind.
 bool parse_real(std::string_view field, double& x);

@@ -2,6 +2,6 @@
 #include "preparation/prepare.hpp"
 
 int main() {
-  plat::set_program_name("prep");
+  plat::start_program("prep");
   return preparation::prepare(preparation::Build::prep);
 }

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/checks.hpp"
 #include "preparation/aa3_bsms.hpp"
+#include "preparation/checks.hpp"
 #include "preparation/steel.hpp"
 #include "thermo/activity.hpp"
 
@@ -14,16 +16,8 @@ namespace preparation {
 
 namespace {
 
-const char* const threshold_name[3] = {"Ae3", "Bs", "Ms"};
-
 // One message line of the dialogue, in free format.
 void say(const char* text) { plat::screen().put(plat::List().a(text)); }
-
-std::string number(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
 
 // Opens an output file without changing it, creating it empty when absent:
 // a run that ends before writing leaves it as it was.
@@ -40,10 +34,13 @@ void read_point(PrepareState& st, plat::Input& temper, int k) {
   const plat::ReadEnd r = temper.read({plat::v(st.newtime), plat::v(st.newtemp)});
   if (r == plat::ReadEnd::end_of_input) {
     plat::fatal(temper.message(r) + ": the history ends before it falls below " +
-                threshold_name[k] + " (" + number(st.targett[k]) + " C)");
+                threshold_name[k] + " (" + plat::rounded_text(st.targett[k]) + " C)");
   }
   if (r != plat::ReadEnd::ok) temper.fail(r);
   st.newline = temper.line_number();
+  check_point(st, temper);
+  st.prevtime = st.newtime;
+  st.prevline = st.newline;
 }
 
 // The point just read becomes the previous one.
@@ -57,11 +54,13 @@ void keep_point(PrepareState& st) {
 // the crossing of threshold k. Two points of one time give no rate.
 double crossing_rate(const PrepareState& st, int k) {
   if (st.newtime == st.oldtime) {
+    using plat::rounded_text;
     plat::fatal("temper.dat, lines " + std::to_string(st.oldline) + " and " +
-                std::to_string(st.newline) + ": the points (" + number(st.oldtime) + " s, " +
-                number(st.oldtemp) + " C) and (" + number(st.newtime) + " s, " +
-                number(st.newtemp) + " C) have the same time, so there is no cooling rate at " +
-                threshold_name[k] + " (" + number(st.targett[k]) + " C)");
+                std::to_string(st.newline) + ": the points (" + rounded_text(st.oldtime) +
+                " s, " + rounded_text(st.oldtemp) + " C) and (" + rounded_text(st.newtime) +
+                " s, " + rounded_text(st.newtemp) +
+                " C) have the same time, so there is no cooling rate at " + threshold_name[k] +
+                " (" + rounded_text(st.targett[k]) + " C)");
   }
   return (st.oldtemp - st.newtemp) / (st.newtime - st.oldtime);
 }
@@ -94,8 +93,10 @@ void check_ae3(const PrepareState& st, Ae3End end) {
 void check_bs_ms(const PrepareState& st, BsmsEnd bsms_end) {
   const bool bs_grid = bsms_end != BsmsEnd::no_second_grid && bsms_end != BsmsEnd::no_window;
   if (!bs_grid || !std::isfinite(st.bs)) {
+    const std::string gives =
+        std::isfinite(st.bs) ? plat::rounded_text(st.bs) + " C" : std::string("no number");
     plat::fatal("Bs of the steel of compos.dat cannot be determined: its straight line gives " +
-                (std::isfinite(st.bs) ? number(st.bs) + " C" : std::string("no number")));
+                gives);
   }
   if (!std::isfinite(st.ms)) {
     plat::fatal("Ms of the steel of compos.dat cannot be determined: its straight line gives no "
@@ -157,6 +158,7 @@ void smooth_history(PrepareState& st, plat::Input& temper) {
     read_point(st, temper, i);
     if (st.newtemp < st.targett[i]) {
       st.subrate[i] = crossing_rate(st, i);
+      st.crossline[i] = st.newline;
       ++i;
     }
     keep_point(st);
@@ -175,6 +177,7 @@ void noisy_history(PrepareState& st, plat::Input& temper) {
     read_point(st, temper, i);
     if (st.newtemp < st.targett[i]) {
       if (i > 0) st.subrate[i - 1] = crossing_rate(st, i);
+      st.crossline[i] = st.newline;
       keep_point(st);
       ++i;
     }
@@ -202,12 +205,14 @@ int prepare(Build build) {
   create_if_absent("inpvornak.dat");
 
   grainsz.get({plat::v(st.eqgrsize)});
+  check_grain_size(grainsz, st.eqgrsize);
   grainsz.close();
 
   say("Reading composition from compos.dat");
   st.comp[thermo::Fe] = 100.0;
   for (int i = thermo::C; i <= thermo::V; ++i) {
     compos.get({plat::v(st.comp[i])});
+    check_content(compos, i, st.comp[i]);
     st.comp[thermo::Fe] = st.comp[thermo::Fe] - st.comp[i];
   }
   compos.close();
@@ -224,11 +229,13 @@ int prepare(Build build) {
       qev_steel_bsms(st.t10, st.t20, st.w, st.w1, st.jtl, st.jth, st.jt, st.bs, st.ms, st.xbar,
                      st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.r);
   check_bs_ms(st, bsms_end);
+  check_transformation_order(st);
 
   if (build == Build::prep) {
     say("Reading thermal history and determining");
     say("cooling rates");
     smooth_history(st, temper);
+    check_history_rates(st);
     temper.close();
   } else {
     plat::Input console;
@@ -237,6 +244,7 @@ int prepare(Build build) {
     if (build == Build::sarvik3) {
       say("Please input interface energy (i.e. 0.033 J.m^(-2))");
       console.get({plat::v(st.interface)});
+      check_interface(console, st.interface);
     }
     for (;;) {
       say("Please, choose 1, 2, 3 or 0");
@@ -250,6 +258,7 @@ int prepare(Build build) {
       if (st.option == 1) {
         say("Please, intro cooling rate in degrees C per second");
         console.get({plat::v(st.ratefix)});
+        check_typed_rate(console, st.ratefix);
         st.rateup = st.ratefix;
         st.ratedo = st.ratefix;
         temper.close();
@@ -259,6 +268,7 @@ int prepare(Build build) {
         say("Reading thermal history and determining");
         say("cooling rates");
         smooth_history(st, temper);
+        check_history_rates(st);
         plat::screen().put(plat::List()
                                .a("rrrrrrrrrrrrrrrrrrrrr")
                                .d(st.subrate[0])
@@ -271,6 +281,7 @@ int prepare(Build build) {
         say("Reading thermal history and determining");
         say("cooling rates");
         noisy_history(st, temper);
+        check_history_rates(st);
         temper.close();
         break;
       }

@@ -9,6 +9,9 @@
 
 namespace preparation {
 
+// The thresholds of the thermal history, in the order they are passed.
+inline constexpr const char* threshold_name[3] = {"Ae3", "Bs", "Ms"};
+
 // sarvik3: the full dialogue; sarvik2: no interfacial-energy question, 0.033
 // J/m2 written; prep: no dialogue, the smooth-history rule, 0.025 J/m2.
 enum class Build { sarvik3, sarvik2, prep };
@@ -32,6 +35,9 @@ struct PrepareState {
   double oldtime, oldtemp;       // previous point of temper.dat (s, deg C)
   double newtime, newtemp;       // point just read
   int oldline, newline;          // their lines in temper.dat
+  double prevtime;               // the point read before the one just read (s)
+  int prevline;                  // and its line; 0 before the first point
+  int crossline[3];              // lines of the points that passed Ae3, Bs, Ms
   double rateup, ratedo;         // upper and lower cooling rate, deg C/s
   double xtosl, xtocn, xtosl2, xtocn2;  // T0 and T0' carbon lines (not used further)
 };

@@ -2,6 +2,6 @@
 #include "preparation/prepare.hpp"
 
 int main() {
-  plat::set_program_name("sarvik2");
+  plat::start_program("sarvik2");
   return preparation::prepare(preparation::Build::sarvik2);
 }

@@ -2,6 +2,6 @@
 #include "preparation/prepare.hpp"
 
 int main() {
-  plat::set_program_name("sarvik3");
+  plat::start_program("sarvik3");
   return preparation::prepare(preparation::Build::sarvik3);
 }

@@ -14,4 +14,8 @@ inline constexpr int n_elements = 8;
 
 using Composition = std::array<double, n_elements>;
 
+// The elements' names in the main element order, for messages.
+inline constexpr const char* element_name[n_elements] = {
+    "carbon", "silicon", "manganese", "nickel", "molybdenum", "chromium", "vanadium", "iron"};
+
 }  // namespace thermo

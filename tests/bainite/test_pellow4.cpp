@@ -345,7 +345,7 @@ TEST(ScheilLoop, AllFiftyStepsReachOne) {
   EXPECT_NEAR(st->vmart2, (1.0 - std::exp(-0.011 * 80.0)) * 0.5, 1e-15);
 }
 
-TEST(FirstAnswerLine, MalformedStopsSilently) {
+TEST(FirstAnswerLine, MalformedStopsAfterThePrompt) {
   for (const char* line : {"600 0.5 abc 1", "600 0.5 1.0 1.0", "x"}) {
     Scratch d("malformed");
     d.write("outpellow3.dat", "left by an earlier run\n");

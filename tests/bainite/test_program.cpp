@@ -181,12 +181,14 @@ TEST(Pellow4Program, AnswerFileOfTheHandOver) {
   EXPECT_TRUE(d.exists("outpellow3.dat"));
 }
 
-TEST(Pellow4Program, MalformedFirstLineStopsSilently) {
+// The stop after a malformed first line says why on standard error; the
+// screen and the files are as after the silent stop.
+TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
   Scratch d("malformed");
   d.write("outpellow3.dat", "left by an earlier run\n");
   RunResult r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "pellow4: standard input, line 1: 'one' is not a number\n");
   EXPECT_EQ(r.out, prompt);
   EXPECT_EQ(d.read("A"), "");
   EXPECT_EQ(d.read("B"), "");

@@ -68,8 +68,10 @@ TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
     a.mode = {};
     RunResult r = d.run(VORNAK3_EXE, a.text());
     EXPECT_NE(r.status, 0) << mode;
+    EXPECT_EQ(r.status, 1) << mode;
     EXPECT_EQ(r.out, std::string(prompts) + " ERROR - incorrect input !\n") << mode;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, std::string("vornak3: standard input, line 20: the cooling mode ") + mode +
+                         " is not 1 (natural), 2 (linear) or 3 (isothermal)\n");
     EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header);
     EXPECT_TRUE(d.exists("zelk1.tmp"));
     EXPECT_EQ(d.read("zelk1.tmp"), "");

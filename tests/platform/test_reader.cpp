@@ -135,6 +135,49 @@ TEST(Reader, BadFieldAndEndOfInputAreDistinct) {
             "compos.dat: end of file at line 1 (the file is empty or missing)");
 }
 
+// A field quoted in a message: at most 40 characters, the rest cut off
+// behind "...", and every byte outside printable ASCII as \xNN.
+TEST(Reader, QuotedFieldsAreCutAndEscaped) {
+  struct Case {
+    std::string field;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"abc", "'abc'"},
+      {std::string(40, 'x'), "'" + std::string(40, 'x') + "'"},
+      {std::string(41, 'x'), "'" + std::string(40, 'x') + "...'"},
+      {std::string("1\x01\x7f\xff"), "'1\\x01\\x7F\\xFF'"},
+      {"1.2\xc2\xb0", "'1.2\\xC2\\xB0'"},  // 1.2 and a degree sign in UTF-8
+      {std::string(39, 'x') + "\x1b[2J", "'" + std::string(39, 'x') + "\\x1B...'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::quoted_field(c.field), c.want) << c.field;
+
+  // a megabyte of junk on one line gives a message of one short line
+  Text t("0.1\n" + std::string(1 << 20, '\x01') + "\n", "compos.dat");
+  double x = 0;
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::bad_field);
+  std::string junk;
+  for (int k = 0; k < 40; ++k) junk += "\\x01";
+  EXPECT_EQ(t.in->message(plat::ReadEnd::bad_field),
+            "compos.dat, line 2: '" + junk + "...' is not a number");
+}
+
+// The line on which each target of a read was found, 0 for the targets
+// after a slash.
+TEST(Reader, EachTargetKnowsItsLine) {
+  Text t("600 0.5\n\n1.0 1\n7 /\n");
+  double a = 0, b = 0, c = 0;
+  int n = 0;
+  EXPECT_EQ(t.in->read({plat::v(a), plat::v(b), plat::v(c), plat::v(n)}), plat::ReadEnd::ok);
+  const int want[] = {1, 1, 3, 3};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(t.in->value_line(k), want[k]) << k;
+  EXPECT_EQ(t.in->read({plat::v(a), plat::v(b)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->value_line(0), 4);
+  EXPECT_EQ(t.in->value_line(1), 0);
+  EXPECT_EQ(b, 0.5);
+}
+
 TEST(Reader, ALineSkipUsesUpExactlyOneLine) {
   Text t("7 8\n\n9\n");
   double x = 0;
@@ -232,8 +275,8 @@ TEST(Pause, GoesOnAtOnceWithoutATerminal) {
 
 namespace {
 
-// A missing input file is left behind empty and its first read finds the end.
-TEST(Files, AMissingInputFileIsCreatedEmpty) {
+// A missing input file reads as an empty one and is not created.
+TEST(Files, AMissingInputFileIsReadAsEmptyAndNotCreated) {
   const char* name = "not_there_yet.dat";
   std::remove(name);
   {
@@ -244,9 +287,8 @@ TEST(Files, AMissingInputFileIsCreatedEmpty) {
               "not_there_yet.dat: end of file at line 1 (the file is empty or missing)");
   }
   std::FILE* f = std::fopen(name, "r");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(std::fgetc(f), EOF);
-  std::fclose(f);
+  EXPECT_EQ(f, nullptr);
+  if (f != nullptr) std::fclose(f);
 }
 
 TEST(Files, OpeningAnOutputRewritesItFromTheStart) {

@@ -86,9 +86,8 @@ TEST(Sarvik3, ConstantRateEndToEnd) {
   EXPECT_EQ(r.out, head + banner + prompt + menu + rate_prompt + writing);
   EXPECT_EQ(s.read("inpvornak.dat"), inpvornak_04(" 0.033000000000000002", " 150"));
   expect_hermes_04(s.read("hermes.dat"), " 2.5", " 2.5");
-  // option 1 leaves an absent temper.dat behind empty
-  EXPECT_TRUE(s.exists("temper.dat"));
-  EXPECT_EQ(s.read("temper.dat"), "");
+  // option 1 does not read temper.dat, and an absent one is not made
+  EXPECT_FALSE(s.exists("temper.dat"));
 }
 
 TEST(Sarvik3, MenuAskedAgainAfterAnotherAnswer) {
@@ -157,24 +156,10 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
             : "sarvik3: compos.dat: end of file at line 4\n";
     EXPECT_EQ(r.err, want);
     EXPECT_EQ(r.out, " Reading composition from compos.dat\n");
-    EXPECT_TRUE(s.exists("compos.dat"));
+    EXPECT_EQ(s.exists("compos.dat"), compos != nullptr);  // a missing one is not made
     EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
     EXPECT_EQ(s.read("inpvornak.dat"), "");
   }
-}
-
-TEST(Sarvik3, UndeterminedAe3WritesNothing) {
-  Scratch s;
-  s.write("compos.dat", "nan\n0\n0\n0\n0\n0\n0\n");
-  s.write("grainsz.dat", "5.0e-5\n");
-  const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "sarvik3: Ae3 of the steel of compos.dat cannot be determined: the search for the "
-            "boundary carbon gave no number\n");
-  EXPECT_EQ(r.out, " Reading composition from compos.dat\n Calculation of Ac3\n");
-  EXPECT_EQ(s.read("hermes.dat"), "");
-  EXPECT_EQ(s.read("inpvornak.dat"), "");
 }
 
 TEST(Sarvik3, HistoryFaultsWriteNothing) {

@@ -1,0 +1,24 @@
+// The answers of the bainite stage that its model takes only when they are
+// finite, and the cooling rate only above 0 (it divides the Scheil terms):
+// an answer that is not ends the run with one line naming the answer line,
+// the value and the reason (status 1).
+#pragma once
+
+#include "bainite/pellow4.hpp"
+#include "kinetics/dialogue.hpp"
+#include "platform/textio.hpp"
+
+namespace bainite {
+
+// The isothermal temperature, prior-ferrite fraction and hold time of answer
+// line 1, each named at the line it was found on.
+void check_first_answers(const Pellow4& st, const plat::Input& in);
+
+// The cooling rate, just read.
+void check_cooling_rate(const Pellow4& st, const plat::Input& in);
+
+// The composition as the dialogue left it, each content from its line.
+void check_composition(const Pellow4& st, const plat::Input& in,
+                       const kinetics::ElementLines& lines);
+
+}  // namespace bainite

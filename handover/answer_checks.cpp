@@ -1,0 +1,25 @@
+#include "handover/answer_checks.hpp"
+
+#include <string>
+
+#include "kinetics/dialogue.hpp"
+#include "platform/checks.hpp"
+
+namespace handover {
+
+void check_bainite_answers(const TovrelState& s) {
+  plat::require_finite("hermes.dat, line 10", "the steel's bainite-start temperature", s.bs, "C");
+  plat::require_within("outvornak.dat, line 1", "the prior-ferrite fraction", s.vrferr, 0.0, 1.0,
+                       "", "");
+  plat::require_positive("hermes.dat, line 14", "the lower cooling rate", s.rate, "C/s");
+  const kinetics::CompositionBound& carbon = kinetics::composition_bounds[thermo::C];
+  plat::require_within("outvornak.dat, line 2", "the remaining austenite's carbon", s.c[thermo::C],
+                       carbon.lowest, carbon.highest, "wt%", "the bainite stage's");
+  for (int k = thermo::Si; k <= thermo::V; ++k) {
+    const kinetics::CompositionBound& b = kinetics::composition_bounds[k];
+    plat::require_within("hermes.dat, line " + std::to_string(k + 1), thermo::element_name[k],
+                         s.c[k], b.lowest, b.highest, "wt%", "the bainite stage's");
+  }
+}
+
+}  // namespace handover

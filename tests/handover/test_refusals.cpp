@@ -1,0 +1,163 @@
+// What tovrel refuses to hand on to the bainite stage: a value that is not
+// finite, a content outside the bainite stage's ranges, a prior-ferrite
+// fraction outside [0, 1] or a cooling rate that is not positive. Each ends
+// the run with status 1 and one line naming the value and where it came
+// from, and inppellow3.dat is left as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "files.hpp"
+#include "handover/answer_checks.hpp"
+#include "tests/support/scratch.hpp"
+
+namespace {
+
+using namespace handover_test;
+using namespace test_support;
+
+// The answers of the default files of the hand-over tests: the steel of
+// Hermes(), ferrite 0.65 and austenite 0.25, carbon 0.4 wt%.
+handover::TovrelState good_answers() {
+  handover::TovrelState s{};
+  s.c = {0.4, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
+  s.bs = 541.1;
+  s.rate = 1.5;
+  s.vtferr = 0.65;
+  s.va = 0.25;
+  s.vrferr = 0.65 / 0.9;
+  return s;
+}
+
+TEST(TovrelChecksDeathTest, EveryValueOfTheAnswerFile) {
+  struct Case {
+    void (*spoil)(handover::TovrelState&);
+    const char* err;
+  };
+  const Case cases[] = {
+      {[](handover::TovrelState& s) { s.bs = NAN; },
+       "hermes.dat, line 10: the steel's bainite-start temperature NaN C is not a finite number"},
+      {[](handover::TovrelState& s) { s.vrferr = NAN; },
+       "outvornak.dat, line 1: the prior-ferrite fraction NaN is not a finite number"},
+      {[](handover::TovrelState& s) { s.vrferr = 1.0000000000000002; },
+       "outvornak.dat, line 1: the prior-ferrite fraction 1.0000000000000002 lies outside 0 to 1"},
+      {[](handover::TovrelState& s) { s.rate = -INFINITY; },
+       "hermes.dat, line 14: the lower cooling rate -Inf C/s is not a finite number"},
+      {[](handover::TovrelState& s) { s.c[thermo::C] = NAN; },
+       "outvornak.dat, line 2: the remaining austenite's carbon NaN wt% is not a finite number"},
+      {[](handover::TovrelState& s) { s.c[thermo::V] = INFINITY; },
+       "hermes.dat, line 7: vanadium Inf wt% is not a finite number"},
+  };
+  plat::set_program_name("tovrel");
+  for (const Case& c : cases) {
+    handover::TovrelState s = good_answers();
+    c.spoil(s);
+    EXPECT_EXIT(handover::check_bainite_answers(s), testing::ExitedWithCode(1),
+                std::string("tovrel: ") + c.err);
+  }
+  // the edges of the ranges pass: carbon 0.0001 and 2.0, prior ferrite 0 and 1
+  for (double carbon : {0.0001, 2.0}) {
+    handover::TovrelState s = good_answers();
+    s.c[thermo::C] = carbon;
+    handover::check_bainite_answers(s);
+  }
+  for (double vrferr : {0.0, 1.0}) {
+    handover::TovrelState s = good_answers();
+    s.vrferr = vrferr;
+    handover::check_bainite_answers(s);
+  }
+}
+
+#ifdef TOVREL_EXE
+
+TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
+  struct Case {
+    Hermes hermes;
+    double vferr, vpearl, vaus, carbon;
+    const char* err;
+  };
+  Hermes manganese;
+  manganese.c[thermo::Mn] = 3.6;
+  Hermes no_rate;
+  no_rate.ratedo = 0.0;
+  Hermes heating;
+  heating.ratedo = -1.5;
+  const Case cases[] = {
+      // the remaining austenite's carbon of a 0.005 C steel, and of a 2.0 C one
+      {Hermes(), 0.65, 0.1, 0.25, -0.051,
+       "outvornak.dat, line 2: the remaining austenite's carbon -0.051 wt% lies outside the "
+       "bainite stage's range 0.0001 to 2 wt%"},
+      {Hermes(), 0.65, 0.1, 0.25, 2.0000000000133,
+       "outvornak.dat, line 2: the remaining austenite's carbon 2.0000000000133 wt% lies outside "
+       "the bainite stage's range 0.0001 to 2 wt%"},
+      {manganese, 0.65, 0.1, 0.25, 0.4,
+       "hermes.dat, line 3: manganese 3.6 wt% lies outside the bainite stage's range 0 to 3.5 wt%"},
+      {no_rate, 0.65, 0.1, 0.25, 0.4,
+       "hermes.dat, line 14: the lower cooling rate 0 C/s is not positive"},
+      {heating, 0.65, 0.1, 0.25, 0.4,
+       "hermes.dat, line 14: the lower cooling rate -1.5 C/s is not positive"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("tovrel_refusal");
+    {
+      plat::Output o;
+      d.open(o, "hermes.dat");
+      write_hermes(o, c.hermes);
+    }
+    {
+      plat::Output o;
+      d.open(o, "outvornak.dat");
+      write_outvornak(o, c.vferr, c.vpearl, c.vaus, 620.3, c.carbon);
+    }
+    d.write("inppellow3.dat", "left by an earlier run\n");
+    const RunResult r = d.run(TOVREL_EXE);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("tovrel: ") + c.err + "\n");
+    EXPECT_EQ(d.read("inppellow3.dat"), "left by an earlier run\n") << c.err;
+  }
+}
+
+#endif  // TOVREL_EXE
+
+#if defined(TOVREL_EXE) && defined(FINISH_EXE)
+
+// A result file on a full disk: the program names it and ends with status 1
+// (it used to end with 0 and an empty file).
+TEST(WriteFailures, AFullDiskStopsTheProgram) {
+  struct Case {
+    const char* exe;
+    const char* program;
+    const char* file;
+  };
+  const Case cases[] = {{TOVREL_EXE, "tovrel", "inppellow3.dat"},
+                        {FINISH_EXE, "finish", "results.dat"}};
+  for (const Case& c : cases) {
+    Scratch d("full_disk");
+    {
+      plat::Output o;
+      d.open(o, "hermes.dat");
+      write_hermes(o, Hermes());
+    }
+    {
+      plat::Output o;
+      d.open(o, "outvornak.dat");
+      write_outvornak(o, 0.6, 0.1, 0.3, 620.3, 0.4);
+    }
+    {
+      plat::Output o;
+      d.open(o, "outpellow3.dat");
+      write_outpellow3(o, 0.6667, 0.2, 0.1, 0.0333);
+    }
+    std::filesystem::create_symlink("/dev/full", d.dir() / c.file);
+    const RunResult r = d.run(c.exe);
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.err, std::string(c.program) + ": cannot write " + c.file +
+                         ": No space left on device\n");
+  }
+}
+
+#endif
+
+}  // namespace

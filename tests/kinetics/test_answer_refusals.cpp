@@ -1,0 +1,106 @@
+// The kinetics program run by hand: an answer that is not finite, or not
+// positive where the model divides by it or takes its root or logarithm, or
+// negative where 0 is allowed, stops the run with status 1 and one line
+// naming the answer line, the value and the reason; the outputs stand as
+// after the stop on a bad cooling mode (GBINCSIM.DAT its header, zelk1.tmp
+// empty, outvornak.dat as it was).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vornak_run.hpp"
+
+#ifdef VORNAK3_EXE
+
+namespace {
+
+using namespace test_support;
+using namespace vornak_test;
+
+const char* const gbincsim_header =
+    "Time Trantemp Percentrans Vareal Vwidreal Vpearlreal Varealinc Vwidrealinc Vpearlrealinc "
+    "Vtotareal Vtotwidreal Vtotpearlreal Vtotferrite Vmartretaus Cinf Theory\n";
+
+struct Case {
+  Answers answers;
+  const char* err;
+};
+
+// The weld metal's answers with one of them changed.
+template <class F>
+Answers with(Answers a, F change) {
+  change(a);
+  return a;
+}
+
+TEST(VornakRefusals, AnswersTheModelCannotTake) {
+  const Case cases[] = {
+      {with(weld_natural(), [](Answers& a) { a.composition[0] = "nan"; }),
+       "standard input, line 1: carbon NaN wt% is not a finite number"},
+      // 999 keeps an infinite vanadium: the content is named at its own line
+      {with(weld_natural(),
+            [](Answers& a) { a.composition = {"0.07", "0.3", "1.2", "0", "0", "0", "inf", "999"}; }),
+       "standard input, line 7: vanadium Inf wt% is not a finite number"},
+      {with(weld_natural(), [](Answers& a) { a.timestep = "0"; }),
+       "standard input, line 8: the initial time step 0 s is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.timestep = "-0.1"; }),
+       "standard input, line 8: the initial time step -0.1 s is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.sigma = "0"; }),
+       "standard input, line 10: the austenite-ferrite interfacial energy 0 J/m2 is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.activation = "nan"; }),
+       "standard input, line 11: the activation energy for transfer of atoms NaN kJ/mol is not a "
+       "finite number"},
+      {with(weld_natural(), [](Answers& a) { a.shapegb = "-1"; }),
+       "standard input, line 12: the shape factor of boundary nucleation -1 is negative"},
+      {with(weld_natural(), [](Answers& a) { a.grain = "-0"; }),
+       "standard input, line 13: the prior austenite grain size -0 m is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.frac = "-1e-9"; }),
+       "standard input, line 14: the fraction of effective boundary sites -1e-09 is negative"},
+      {with(weld_natural(), [](Answers& a) { a.shapeinc = "-1"; }),
+       "standard input, line 15: the shape factor of nucleation on an inclusion -1 is negative"},
+      {with(weld_natural(), [](Answers& a) { a.diamean = "0"; }),
+       "standard input, line 16: the mean inclusion diameter 0 m is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.vincfrac = "-0.001"; }),
+       "standard input, line 17: the total volume fraction of inclusions -0.001 is negative"},
+      {with(weld_natural(), [](Answers& a) { a.actfracinc = "NaN"; }),
+       "standard input, line 18: the fraction of effective inclusions NaN is not a finite number"},
+      {with(weld_natural(), [](Answers& a) { a.mode = {"0", "200"}; }),
+       "standard input, line 21: the total heat input 0 kJ/m is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.mode = {"1000", "nan"}; }),
+       "standard input, line 22: the interpass temperature NaN C is not a finite number"},
+      {weld_linear("0"), "standard input, line 21: the linear cooling rate 0 C/min is not positive"},
+      {weld_linear("-30"),
+       "standard input, line 21: the linear cooling rate -30 C/min is not positive"},
+      {weld_isothermal("-inf"),
+       "standard input, line 21: the isothermal temperature -Inf C is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("refusal");
+    d.write("outvornak.dat", "left by an earlier run\n");
+    const RunResult r = d.run(VORNAK3_EXE, c.answers.text());
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.err, std::string("vornak3: ") + c.err + "\n");
+    EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header) << c.err;
+    EXPECT_EQ(d.read("zelk1.tmp"), "") << c.err;
+    EXPECT_EQ(d.read("outvornak.dat"), "left by an earlier run\n") << c.err;
+  }
+}
+
+// Shape factors and fractions of 0 run as before: a barrier of 0, no
+// boundary sites, no inclusions.
+TEST(VornakRefusals, ZeroShapeFactorsAndFractionsRun) {
+  for (auto change : {+[](Answers& a) { a.shapegb = "0"; }, +[](Answers& a) { a.frac = "0"; },
+                      +[](Answers& a) { a.shapeinc = "0"; }}) {
+    Scratch d("zero");
+    Answers a = with(weld_natural(), change);
+    a.steps = "5";
+    const RunResult r = d.run(VORNAK3_EXE, a.text());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(d.lines("zelk1.tmp").size(), 6u);
+  }
+}
+
+}  // namespace
+
+#endif  // VORNAK3_EXE

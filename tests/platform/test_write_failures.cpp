@@ -1,0 +1,78 @@
+// Writes that fail: a full device, a file-size limit of 0 and standard
+// output that cannot take what is written end the run with status 1 and a
+// message that names the file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/textio.hpp"
+
+namespace {
+
+// Writes a record to the named file and closes it.
+void write_and_close(const char* name) {
+  plat::Output out;
+  out.open(name);
+  out.put(plat::List().d(0.25).d(0.75));
+  out.close();
+}
+
+TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtTheClose) {
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("finish");
+        write_and_close("/dev/full");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1), "finish: cannot write /dev/full: No space left on device");
+}
+
+TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtAFlush) {
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("vornak3");
+        plat::Output out;
+        out.open("/dev/full");
+        out.line("a row");
+        out.flush();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1), "vornak3: cannot write /dev/full: No space left on device");
+}
+
+// Under a file-size limit the write past it fails (the program does not end
+// by the signal of the limit). The limit leaves room for the message in the
+// file that holds the test's standard error.
+TEST(WriteFailuresDeathTest, AFileSizeLimitStopsTheRun) {
+  std::remove("limited.dat");
+  EXPECT_EXIT(
+      {
+        plat::start_program("finish");
+        rlimit small{};
+        small.rlim_cur = small.rlim_max = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+        plat::Output out;
+        out.open("limited.dat");
+        for (int k = 0; k < 20; ++k) out.line("a line of the table");
+        out.close();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1), "finish: cannot write limited.dat: File too large");
+  std::remove("limited.dat");
+}
+
+TEST(WriteFailuresDeathTest, StandardOutputThatCannotTakeTheTextStopsTheRun) {
+  EXPECT_EXIT(
+      {
+        plat::start_program("zelk");
+        if (std::freopen("/dev/full", "w", stdout) == nullptr) std::exit(2);
+        plat::screen().line("These results are saved in <result.dat>");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1), "zelk: cannot write standard output: No space left on device");
+}
+
+}  // namespace
