@@ -8,6 +8,7 @@
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
 #include "kinetics/priorferrite.hpp"
+#include "platform/checks.hpp"
 #include "kinetics/stepphysics.hpp"
 
 namespace bainite {
@@ -205,10 +206,8 @@ void reports_and_results(Pellow4& st) {
   const double result[] = {st.vprior, st.avolb, st.vmart2, st.vaust2};
   const char* const names[] = {"prior ferrite", "bainite", "martensite", "retained austenite"};
   for (int k = 0; k < 4; ++k) {
-    if (!std::isfinite(result[k])) {
-      plat::fatal(std::string("outpellow3.dat not written: the ") + names[k] + " fraction is " +
-                  plat::list_double(result[k]));
-    }
+    plat::require_finite("outpellow3.dat not written", std::string("the ") + names[k] + " fraction",
+                         result[k], "");
   }
   plat::Output results;
   results.open("outpellow3.dat");

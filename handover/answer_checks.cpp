@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kinetics/dialogue.hpp"
+#include "kinetics/priorferrite.hpp"
 #include "platform/checks.hpp"
 
 namespace handover {
@@ -13,8 +14,12 @@ void check_bainite_answers(const TovrelState& s) {
                        "", "");
   plat::require_positive("hermes.dat, line 14", "the lower cooling rate", s.rate, "C/s");
   const kinetics::CompositionBound& carbon = kinetics::composition_bounds[thermo::C];
-  plat::require_within("outvornak.dat, line 2", "the remaining austenite's carbon", s.c[thermo::C],
-                       carbon.lowest, carbon.highest, "wt%", "the bainite stage's");
+  // a high-silicon steel's carbon is sent as the bainite stage's rule wants it
+  const bool sent_for_enrichment = kinetics::enriches_by_prior_ferrite(s.c[thermo::Si], s.vrferr);
+  plat::require_within("outvornak.dat, line 2",
+                       sent_for_enrichment ? "the carbon sent for the remaining austenite's"
+                                           : "the remaining austenite's carbon",
+                       s.c[thermo::C], carbon.lowest, carbon.highest, "wt%", "the bainite stage's");
   for (int k = thermo::Si; k <= thermo::V; ++k) {
     const kinetics::CompositionBound& b = kinetics::composition_bounds[k];
     plat::require_within("hermes.dat, line " + std::to_string(k + 1), thermo::element_name[k],

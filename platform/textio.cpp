@@ -1,5 +1,7 @@
 #include "platform/textio.hpp"
 
+#include "platform/checks.hpp"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -465,14 +467,13 @@ void Input::get(std::initializer_list<Target> targets) {
 
 void Input::get_finite(std::initializer_list<Target> targets) {
   get(targets);
+  int k = 0;
   for (const Target& t : targets) {
     double x = 0.0;
     if (t.kind == Target::Kind::real) x = *static_cast<double*>(t.p);
     if (t.kind == Target::Kind::single) x = *static_cast<float*>(t.p);
-    if (!std::isfinite(x)) {
-      fatal(name_ + ", line " + std::to_string(line_no_) + ": " + list_double(x) +
-            " is not a finite number");
-    }
+    require_finite(read_at(*this, value_line(k)), "the value", x, "");
+    ++k;
   }
 }
 

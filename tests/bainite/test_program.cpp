@@ -225,7 +225,7 @@ TEST(Pellow4Program, NoNumberIsHandedOn) {
   d.write("outpellow3.dat", "left by an earlier run\n");
   RunResult r = d.run(PELLOW4_EXE, "600 0.9999999 1.0 1\n1.0\n123\n0.1\n1.5\n1.2\n0.5\n0.3\n0.8\n0.05\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction is NaN\n");
+  EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction NaN is not a finite number\n");
   EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
 }
 

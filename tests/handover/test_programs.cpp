@@ -317,17 +317,17 @@ TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
   const std::vector<Enrichment> enrichment = {{0.1, 5.2, 400.0, 500.0}, {0.2, 0.5, 380.0, 480.0}};
   const Case cases[] = {
       {TOVREL_EXE, [&](const Scratch& d) { hermes(d); outvornak(d, 0.65, 0.1, nan); },
-       "tovrel: outvornak.dat, line 1: NaN is not a finite number\n", "inppellow3.dat"},
+       "tovrel: outvornak.dat, line 1: the value NaN is not a finite number\n", "inppellow3.dat"},
       {TOVREL_EXE, [&](const Scratch& d) { hermes(d, nan_bs); outvornak(d, 0.65, 0.1, 0.25); },
-       "tovrel: hermes.dat, line 10: NaN is not a finite number\n", "inppellow3.dat"},
+       "tovrel: hermes.dat, line 10: the value NaN is not a finite number\n", "inppellow3.dat"},
       {FINISH_EXE, [&](const Scratch& d) { outvornak(d, 0.6, 0.1, 0.3); outpellow3(d, 0.6667, nan, 0.1, 0.0333); },
-       "finish: outpellow3.dat, line 1: NaN is not a finite number\n", "results.dat"},
+       "finish: outpellow3.dat, line 1: the value NaN is not a finite number\n", "results.dat"},
       {FINISH_EXE, [&](const Scratch& d) { outvornak(d, 0.6, -inf, 0.3); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
-       "finish: outvornak.dat, line 1: -Inf is not a finite number\n", "results.dat"},
+       "finish: outvornak.dat, line 1: the value -Inf is not a finite number\n", "results.dat"},
       {ZELK_EXE, [&](const Scratch& d) { zelk1(d, {{nan, 700.0, 0.5, 0.0, 0.05, 0.55, 0.12}}); zelk2(d, enrichment); hermes(d); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
-       "zelk: zelk1.tmp, line 1: NaN is not a finite number\n", nullptr},
+       "zelk: zelk1.tmp, line 1: the value NaN is not a finite number\n", nullptr},
       {ZELK_EXE, [&](const Scratch& d) { zelk1(d, steps); zelk2(d, enrichment); hermes(d, inf_rate); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
-       "zelk: hermes.dat, line 14: Inf is not a finite number\n", nullptr},
+       "zelk: hermes.dat, line 14: the value Inf is not a finite number\n", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -337,7 +337,9 @@ TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
     RunResult r = d.run(c.exe);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.message);
-    if (c.result != nullptr) EXPECT_EQ(d.read(c.result), "left by an earlier run\n");
+    if (c.result != nullptr) {
+      EXPECT_EQ(d.read(c.result), "left by an earlier run\n");
+    }
   }
 }
 
