@@ -52,6 +52,8 @@ void finish(FinishState& s) {
   plat::Output results;
   results.open("results.dat");
   write_results(results, s);
+  // the table is on the disk before the screen says so
+  results.flush();
   plat::screen().put(plat::Record().a("These results are saved in <result.dat>"));
   results.close();
 }

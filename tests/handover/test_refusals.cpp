@@ -155,6 +155,7 @@ TEST(WriteFailures, AFullDiskStopsTheProgram) {
     EXPECT_EQ(r.status, 1) << c.file;
     EXPECT_EQ(r.err, std::string(c.program) + ": cannot write " + c.file +
                          ": No space left on device\n");
+    EXPECT_EQ(r.out, "") << "no screen line says a result is saved that is not";
   }
 }
 
