@@ -39,7 +39,7 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
     const double T = jdum;
     ktemp[j] = T;
     double h1, s1;
-    ferrite_carbon_terms(T, h1, s1);
+    thermo::qev_steel_ferrite_terms(T, h1, s1);
     const double f = energy(T, t10, t20);
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double a = cg(ac[thermo::C], T, w, r);
@@ -55,13 +55,13 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
   return j;
 }
 
-BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it, double& bs,
-             double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2, double& xtocn2,
-             int jp, int /*jstep*/) {
-  const preparation::BsmsVariant v{r_gas, preparation::QuarticSum::term_by_term, jp, bsms_room};
-  preparation::BsmsWork work{};
-  return preparation::qev_steel_bsms(t10, t20, w, w1, itlow, ithigh, it, bs, ms, xbar, xtosl,
-                                     xtocn, xtosl2, xtocn2, r_bsms, v, work);
+thermo::BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
+                     double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                     double& xtosl2, double& xtocn2, int jp, int /*jstep*/) {
+  const thermo::BsmsVariant v{r_gas, thermo::QuarticSum::term_by_term, jp, bsms_room};
+  thermo::BsmsWork work{};
+  return thermo::qev_steel_bsms(t10, t20, w, w1, itlow, ithigh, it, bs, ms, xbar, xtosl, xtocn,
+                                xtosl2, xtocn2, r_bsms, v, work);
 }
 
 }  // namespace bainite

@@ -3,15 +3,17 @@
 // temperatures with the T0 and T0' carbon lines near Bs, for the austenite of
 // one carbon-enrichment step. Several routines bear the names of routines of
 // the alloy thermodynamics and of the steel library and differ from them in
-// a constant or a tolerance; they live here, apart from their namesakes.
+// a constant or a tolerance; they live here, apart from their namesakes. The
+// carbon terms of ferrite are the steel library's, qev_steel_ferrite_terms
+// (its upper pair from 1000 K on, not above it as in the alloy thermodynamics).
 #pragma once
 
 #include <array>
 
-#include "preparation/aa3_bsms.hpp"
-#include "preparation/steel.hpp"
+#include "thermo/aa3_bsms.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/composition.hpp"
+#include "thermo/steel.hpp"
 
 namespace bainite {
 
@@ -22,18 +24,12 @@ inline constexpr double r_bsms = 8.3143;
 // Carbon-carbon interaction energy of ferrite, J/mol.
 inline constexpr double w1_ferrite = 48570.0;
 
-// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
-// (K): one pair below 1000 K, another from 1000 K up (the steel library's).
-inline void ferrite_carbon_terms(double T, double& h1, double& s1) {
-  preparation::qev_steel_ferrite_terms(T, h1, s1);
-}
-
 // Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
 // the alloy terms t10 and t20: the steel library's function, its quartic
 // summed term by term (the library sums it in nested form; the two differ in
 // the last bits).
 inline double energy(double T, double t10, double t20) {
-  return preparation::qev_steel_energy(T, t10, t20, preparation::QuarticSum::term_by_term);
+  return thermo::qev_steel_energy(T, t10, t20, thermo::QuarticSum::term_by_term);
 }
 
 // Natural log of the carbon activity of austenite of carbon mole fraction x
@@ -76,9 +72,6 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
 // Room in the working tables of the Bs and Ms scans.
 inline constexpr int bsms_room = 200;
 
-// How the Bs and Ms calculation ended (see preparation::BsmsEnd).
-using BsmsEnd = preparation::BsmsEnd;
-
 // Bs and Ms (deg C) of austenite of alloy terms t10, t20, w (J/mol) and
 // carbon mole fraction xbar (full precision), w1 the carbon-carbon
 // interaction energy of ferrite: a first pass fits FTO at xbar against deg C
@@ -92,8 +85,8 @@ using BsmsEnd = preparation::BsmsEnd;
 // The steel library's routine with this stage's constants: 8.3143 in the
 // quasi-chemical terms, 8.31432 in the free-energy change without partition,
 // the iron free energy summed term by term, room for 200 grid points.
-BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it, double& bs,
-             double& ms, double xbar, double& xtosl, double& xtocn, double& xtosl2, double& xtocn2,
-             int jp, int jstep);
+thermo::BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
+                     double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
+                     double& xtosl2, double& xtocn2, int jp, int jstep);
 
 }  // namespace bainite

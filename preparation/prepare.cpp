@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/checks.hpp"
-#include "preparation/aa3_bsms.hpp"
 #include "preparation/checks.hpp"
-#include "preparation/steel.hpp"
+#include "thermo/aa3_bsms.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/steel.hpp"
 
 namespace preparation {
 
@@ -65,33 +65,34 @@ double crossing_rate(const PrepareState& st, int k) {
   return (st.oldtemp - st.newtemp) / (st.newtime - st.oldtime);
 }
 
-std::string ae3_failure(Ae3End end) {
+std::string ae3_failure(thermo::Ae3End end) {
   switch (end) {
-    case Ae3End::search_bound:
+    case thermo::Ae3End::search_bound:
       return "the search for the boundary carbon did not converge within " +
-             std::to_string(ae3_max_steps) + " steps";
-    case Ae3End::search_not_a_number:
+             std::to_string(thermo::ae3_max_steps) + " steps";
+    case thermo::Ae3End::search_not_a_number:
       return "the search for the boundary carbon gave no number";
-    case Ae3End::too_few_points:
+    case thermo::Ae3End::too_few_points:
       return "its temperature scan has fewer than two points for the line";
-    case Ae3End::no_window:
+    case thermo::Ae3End::no_window:
       return "the first estimate is no temperature";
-    case Ae3End::ok:
+    case thermo::Ae3End::ok:
       break;
   }
   return "its line gives no number";
 }
 
 // Ends the run when Ae3 is not a usable temperature.
-void check_ae3(const PrepareState& st, Ae3End end) {
-  if (end != Ae3End::ok || !std::isfinite(st.ae3t)) {
+void check_ae3(const PrepareState& st, thermo::Ae3End end) {
+  if (end != thermo::Ae3End::ok || !std::isfinite(st.ae3t)) {
     plat::fatal("Ae3 of the steel of compos.dat cannot be determined: " + ae3_failure(end));
   }
 }
 
 // Ends the run when Bs or Ms is not a usable temperature.
-void check_bs_ms(const PrepareState& st, BsmsEnd bsms_end) {
-  const bool bs_grid = bsms_end != BsmsEnd::no_second_grid && bsms_end != BsmsEnd::no_window;
+void check_bs_ms(const PrepareState& st, thermo::BsmsEnd bsms_end) {
+  const bool bs_grid =
+      bsms_end != thermo::BsmsEnd::no_second_grid && bsms_end != thermo::BsmsEnd::no_window;
   if (!bs_grid || !std::isfinite(st.bs)) {
     const std::string gives =
         std::isfinite(st.bs) ? plat::rounded_text(st.bs) + " C" : std::string("no number");
@@ -219,15 +220,15 @@ int prepare(Build build) {
 
   say("Calculation of Ac3");
   st.tempcomp = st.comp;
-  check_ae3(st, qev_steel_aa3(st.tempcomp, st.ae3t, st.r, st.i1, st.i2, st.i3));
+  check_ae3(st, thermo::qev_steel_aa3(st.tempcomp, st.ae3t, st.r, st.i1, st.i2, st.i3));
 
   say("Calculation of Bs and Ms");
   say(" (It might take a while)");
   st.tempcomp = st.comp;
-  qev_steel_omega(st.tempcomp, st.w, st.xbar, st.t10, st.t20, 0);
-  const BsmsEnd bsms_end =
-      qev_steel_bsms(st.t10, st.t20, st.w, st.w1, st.jtl, st.jth, st.jt, st.bs, st.ms, st.xbar,
-                     st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.r);
+  thermo::qev_steel_omega(st.tempcomp, st.w, st.xbar, st.t10, st.t20, 0);
+  const thermo::BsmsEnd bsms_end =
+      thermo::qev_steel_bsms(st.t10, st.t20, st.w, st.w1, st.jtl, st.jth, st.jt, st.bs, st.ms,
+                             st.xbar, st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.r);
   check_bs_ms(st, bsms_end);
   check_transformation_order(st);
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "bainite/thermodynamics.hpp"
-#include "preparation/steel.hpp"
 #include "support.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/omega.hpp"
+#include "thermo/steel.hpp"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(Gmaax, StopsWithinTenJoules) {
   thermo::omega(ac, w, xbar, t10, t20, 0);
   for (int T = 373; T <= 873; T += 20) {
     double h1, s1;
-    bainite::ferrite_carbon_terms(T, h1, s1);
+    thermo::qev_steel_ferrite_terms(T, h1, s1);
     const double f = bainite::energy(T, t10, t20);
     const double aj = 1.0 - std::exp(-w / (bainite::r_gas * T));
     const double a = bainite::cg(ac[thermo::C], T, w, bainite::r_gas);
@@ -115,7 +115,7 @@ TEST(Energy, SameFunctionAsTheSteelLibrary) {
   for (double T = 150.0; T <= 1500.0; T += 7.25) {
     for (double t20 : {0.0, -0.761277, 0.5}) {
       const double a = bainite::energy(T, 0.033784, t20);
-      const double b = preparation::qev_steel_energy(T, 0.033784, t20);
+      const double b = thermo::qev_steel_energy(T, 0.033784, t20);
       EXPECT_NEAR(a, b, 1e-9 * (1.0 + std::fabs(b))) << T << " " << t20;
     }
   }
@@ -153,7 +153,7 @@ TEST(Axto, TheT0SearchWithoutItsCount) {
   thermo::omega(ac, w, xbar, t10, t20, 0);
   const double T = 473.0, R = 8.31432;
   double h1, s1;
-  bainite::ferrite_carbon_terms(T, h1, s1);
+  thermo::qev_steel_ferrite_terms(T, h1, s1);
   const double f = thermo::energy(T, t10, t20);
   const double aj = 1.0 - std::exp(-w / (R * T)), aj1 = 1.0 - std::exp(-48570.0 / (R * T));
   double x0 = 0.0701, x400 = 0.0601;
@@ -169,7 +169,7 @@ TEST(Axto, TheT0SearchWithoutItsCount) {
 
 struct BsMs {
   double bs = 0, ms = 0, xtosl = 0, xtocn = 0, xtosl2 = 0, xtocn2 = 0;
-  bainite::BsmsEnd end = bainite::BsmsEnd::ok;
+  thermo::BsmsEnd end = thermo::BsmsEnd::ok;
   std::string screen;
 };
 
@@ -187,7 +187,7 @@ BsMs bsms(int itlow, int ithigh, int it, double xbar, int jp) {
 TEST(Bsms, BothGrids) {
   // the stage's grid and full-precision carbon
   BsMs a = bsms(373, 873, 20, 0.0046214, 0);
-  EXPECT_EQ(a.end, bainite::BsmsEnd::ok);
+  EXPECT_EQ(a.end, thermo::BsmsEnd::ok);
   EXPECT_NEAR(a.bs, 552.20, 0.005);
   EXPECT_NEAR(a.ms, 437.86, 0.005);
   // the T0 line lies above the T0' line and both fall with temperature

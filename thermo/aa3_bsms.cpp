@@ -1,21 +1,21 @@
-#include "preparation/aa3_bsms.hpp"
+#include "thermo/aa3_bsms.hpp"
 
 #include <cmath>
 #include <limits>
 
-#include "preparation/steel.hpp"
+#include "thermo/steel.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/report.hpp"
 
-namespace preparation {
+namespace thermo {
 
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in austenite.
-constexpr double h = thermo::h_austenite;
-constexpr double s = thermo::s_austenite;
+constexpr double h = h_austenite;
+constexpr double s = s_austenite;
 
 // Largest magnitude of a temperature turned into whole kelvin: far beyond any
 // grid, and room left for the offsets added to it.
@@ -61,7 +61,7 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
   k.stored[p] = k.j8;
   double corr;
   qev_util_analy(k.j8, 0, k.aincet, k.slope, corr, k.dtq, k.dxeq);
-  estimate = (k.c[thermo::C] - k.aincet) / k.slope;
+  estimate = (k.c[C] - k.aincet) / k.slope;
   k.estimate[p] = estimate;
   return k.j8 < 2 ? Ae3End::too_few_points : Ae3End::ok;
 }
@@ -87,10 +87,10 @@ void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl
   k.points[p] = n;
   k.upper[p] = jth;
   double corr;
-  thermo::analy(n, 0, k.cnst, k.slope, corr, k.dctemp, k.fto, v.print);
+  analy(n, 0, k.cnst, k.slope, corr, k.dctemp, k.fto, v.print);
   bs = (bs_driving_force - k.cnst) / k.slope;
   const double x = xbar > ms_carbon_cap ? ms_carbon_cap : xbar;
-  ms = (thermo::martensite_need(x) - k.cnst) / k.slope;
+  ms = (martensite_need(x) - k.cnst) / k.slope;
   k.bs_pass[p] = bs;
   k.ms_pass[p] = ms;
 }
@@ -106,13 +106,13 @@ bool ae3_window(double first, int& i1, int& i2, int& i3) {
   return true;
 }
 
-Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
                      int& i3) {
   Ae3Work work{};
   return qev_steel_aa3(c, ae3t, r, i1, i2, i3, work);
 }
 
-Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
                      int& i3, Ae3Work& work) {
   Ae3Work& k = work;
   k = Ae3Work{};
@@ -212,9 +212,9 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   }
   k.window_rows = m;
   double corr;
-  thermo::analy(m, 0, xtocn, xtosl, corr, k.ectemp, k.vxto, v.print);
-  thermo::analy(m, 0, xtocn2, xtosl2, corr, k.ectemp, k.wxto, v.print);
+  analy(m, 0, xtocn, xtosl, corr, k.ectemp, k.vxto, v.print);
+  analy(m, 0, xtocn2, xtosl2, corr, k.ectemp, k.wxto, v.print);
   return m < 2 ? BsmsEnd::short_window : BsmsEnd::ok;
 }
 
-}  // namespace preparation
+}  // namespace thermo

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
-#include "preparation/aa3_bsms.hpp"
-#include "preparation/steel.hpp"
+#include "thermo/aa3_bsms.hpp"
 #include "thermo/report.hpp"
+#include "thermo/steel.hpp"
 
 namespace {
 
-using preparation::Ae3End;
-using preparation::BsmsEnd;
+using thermo::Ae3End;
+using thermo::BsmsEnd;
 using thermo::Composition;
 
 constexpr double r = 8.31451;
@@ -23,8 +23,8 @@ struct Result {
   BsmsEnd bsms_end;
   double ae3, bs, ms;
   int i1, i2, i3;
-  preparation::Ae3Work a;
-  preparation::BsmsWork b;
+  thermo::Ae3Work a;
+  thermo::BsmsWork b;
   double xtosl, xtocn, xtosl2, xtocn2;
 };
 
@@ -35,13 +35,12 @@ Result run(const Composition& wt) {
   res.i2 = 1173;
   res.i3 = 30;
   Composition c = wt;
-  res.ae3_end = preparation::qev_steel_aa3(c, res.ae3, r, res.i1, res.i2, res.i3, res.a);
+  res.ae3_end = thermo::qev_steel_aa3(c, res.ae3, r, res.i1, res.i2, res.i3, res.a);
   EXPECT_EQ(c, wt);  // the caller's composition stays as it was
   double w, xbar, t10, t20;
-  preparation::qev_steel_omega(c, w, xbar, t10, t20, 0);
-  res.bsms_end = preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, res.bs, res.ms, xbar,
-                                             res.xtosl, res.xtocn, res.xtosl2, res.xtocn2, r, r,
-                                             res.b);
+  thermo::qev_steel_omega(c, w, xbar, t10, t20, 0);
+  res.bsms_end = thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, res.bs, res.ms, xbar,
+                                        res.xtosl, res.xtocn, res.xtosl2, res.xtocn2, r, r, res.b);
   return res;
 }
 
@@ -142,16 +141,16 @@ TEST(Ae3BsMs, GridThatWouldLeaveItsTableStopsAtIt) {
   // second grid would hold some 450 points and stops at the table's 100.
   const Result res = run({2.0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_GT(res.b.bs_pass[0], 18000.0);
-  EXPECT_EQ(res.b.points[1], preparation::bsms_table);
+  EXPECT_EQ(res.b.points[1], thermo::bsms_table);
   EXPECT_EQ(res.b.dctemp[99], 3960);
   EXPECT_TRUE(std::isfinite(res.bs));
   // an Ae3 grid of more temperatures than its table stops at 40 points
   Composition c = {0.4, 0, 0, 0, 0, 0, 0, 0};
   double ae3;
   int i1 = 300, i2 = 1200, i3 = 1;
-  preparation::Ae3Work a{};
-  preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3, a);
-  EXPECT_EQ(a.stored[0], preparation::ae3_table);
+  thermo::Ae3Work a{};
+  thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3, a);
+  EXPECT_EQ(a.stored[0], thermo::ae3_table);
   EXPECT_EQ(a.last_c[0], 300 + 39 - 273);
 }
 
@@ -162,8 +161,8 @@ TEST(Ae3BsMs, FirstAe3TruncatingToZero) {
   Composition c = {7.125, 0, 0, 0, 0, 0, 0, 0};
   double ae3;
   int i1 = 573, i2 = 603, i3 = 30;
-  preparation::Ae3Work a{};
-  EXPECT_EQ(preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3, a), Ae3End::ok);
+  thermo::Ae3Work a{};
+  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3, a), Ae3End::ok);
   EXPECT_GT(a.estimate[0], -1.0);
   EXPECT_LT(a.estimate[0], 1.0);
   EXPECT_EQ(i1, 264);
@@ -185,7 +184,7 @@ TEST(Ae3Window, TruncatedFirstEstimate) {
                         {780.13, 1044, 1062}, {-45.5, 219, 237}};
   for (const Case& c : cases) {
     int i1 = 0, i2 = 0, i3 = 0;
-    ASSERT_TRUE(preparation::ae3_window(c.first, i1, i2, i3)) << c.first;
+    ASSERT_TRUE(thermo::ae3_window(c.first, i1, i2, i3)) << c.first;
     EXPECT_EQ(i1, c.i1) << c.first;
     EXPECT_EQ(i2, c.i2) << c.first;
     EXPECT_EQ(i3, 3);
@@ -193,7 +192,7 @@ TEST(Ae3Window, TruncatedFirstEstimate) {
   // no temperature: the window stays as it was
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL, 3e9, -3e9}) {
     int i1 = 573, i2 = 1173, i3 = 30;
-    EXPECT_FALSE(preparation::ae3_window(bad, i1, i2, i3)) << bad;
+    EXPECT_FALSE(thermo::ae3_window(bad, i1, i2, i3)) << bad;
     EXPECT_EQ(i1, 573);
     EXPECT_EQ(i2, 1173);
     EXPECT_EQ(i3, 30);
@@ -205,19 +204,19 @@ TEST(Ae3BsMs, UndeterminedTemperaturesSayHowTheyEnded) {
   // a composition that is not a number: the boundary-carbon residual is none
   Composition c = {NAN, 0, 0, 0, 0, 0, 0, 0};
   int i1 = 573, i2 = 1173, i3 = 30;
-  EXPECT_EQ(preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::search_not_a_number);
+  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::search_not_a_number);
   EXPECT_TRUE(std::isnan(ae3));
   // a scan of one temperature: no line
   c = {0.4, 0, 0, 0, 0, 0, 0, 0};
   i1 = i2 = 573;
-  EXPECT_EQ(preparation::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::too_few_points);
+  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::too_few_points);
   EXPECT_TRUE(std::isnan(ae3));
   EXPECT_EQ(i1, 573);  // no refined window was set
 
   // a carbon that is not a number: no first Bs, no second grid
   double bs = 0, ms = 0, a = 0, b = 0, a2 = 0, b2 = 0;
   const BsmsEnd end =
-      preparation::qev_steel_bsms(0, 0, 8054.0, w1, 273, 873, 40, bs, ms, NAN, b, a, b2, a2, r);
+      thermo::qev_steel_bsms(0, 0, 8054.0, w1, 273, 873, 40, bs, ms, NAN, b, a, b2, a2, r);
   EXPECT_EQ(end, BsmsEnd::no_second_grid);
   EXPECT_TRUE(std::isnan(bs));
   EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(a2) && std::isnan(b2));
@@ -232,19 +231,19 @@ TEST(Ae3BsMs, SecondGasConstantReachesOnlyTheNoPartitionTerms) {
   // the preparation program hands one gas constant to both
   Composition c = {0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05, 0};
   double w, xbar, t10, t20;
-  preparation::qev_steel_omega(c, w, xbar, t10, t20, 0);
+  thermo::qev_steel_omega(c, w, xbar, t10, t20, 0);
   double bs1, ms1, bs2, ms2, l[4], m[4];
-  preparation::BsmsWork work{};
-  preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs1, ms1, xbar, l[0], l[1], l[2], l[3],
-                              r);
-  preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs2, ms2, xbar, m[0], m[1], m[2], m[3],
-                              r, r, work);
+  thermo::BsmsWork work{};
+  thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs1, ms1, xbar, l[0], l[1], l[2], l[3],
+                         r);
+  thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs2, ms2, xbar, m[0], m[1], m[2], m[3],
+                         r, r, work);
   EXPECT_EQ(bs1, bs2);
   EXPECT_EQ(ms1, ms2);
   EXPECT_EQ(l[0], m[0]);
   EXPECT_EQ(l[3], m[3]);
-  preparation::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs2, ms2, xbar, m[0], m[1], m[2], m[3],
-                              r, 8.31432, work);
+  thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, bs2, ms2, xbar, m[0], m[1], m[2], m[3],
+                         r, 8.31432, work);
   EXPECT_NE(bs1, bs2);
   EXPECT_NEAR(bs1, bs2, 0.5);
 }

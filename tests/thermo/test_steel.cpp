@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "preparation/steel.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/omega.hpp"
+#include "thermo/steel.hpp"
 
 namespace {
 
@@ -30,12 +30,12 @@ TEST(SteelEnergy, PiecesAndBounds) {
       {1200.0, 15.930},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(preparation::qev_steel_energy(c.T, 0.0, 0.0), c.want, 5e-4) << c.T;
+    EXPECT_NEAR(thermo::qev_steel_energy(c.T, 0.0, 0.0), c.want, 5e-4) << c.T;
   }
   // shifted: t7 = 850 K in the third piece, (14.1 - 225.2435) x 4.187
-  EXPECT_NEAR(preparation::qev_steel_energy(800.0, 0.1, -0.5), -884.058, 5e-4);
+  EXPECT_NEAR(thermo::qev_steel_energy(800.0, 0.1, -0.5), -884.058, 5e-4);
   // a shifted temperature that is not a number takes the quartic: no number
-  EXPECT_TRUE(std::isnan(preparation::qev_steel_energy(NAN, 0.0, 0.0)));
+  EXPECT_TRUE(std::isnan(thermo::qev_steel_energy(NAN, 0.0, 0.0)));
 }
 
 struct Terms {
@@ -45,7 +45,7 @@ struct Terms {
 Terms steel_terms(const Composition& wt) {
   Terms t;
   t.c = wt;
-  preparation::qev_steel_omega(t.c, t.w, t.xbar, t.t10, t.t20, 0);
+  thermo::qev_steel_omega(t.c, t.w, t.xbar, t.t10, t.t20, 0);
   return t;
 }
 Terms kinetics_terms(const Composition& wt) {
@@ -83,13 +83,13 @@ TEST(SteelAfeg, SixLogsOfQ) {
   // Q > 0: the kinetics program's value to rounding; the slope is its slope
   for (double x : {-0.01, 0.001, 0.02, 0.1, 0.3}) {
     for (double aj : {0.7, 0.87, 0.95}) {
-      EXPECT_NEAR(preparation::qev_steel_afeg(x, aj), thermo::afeg(x, aj), 1e-13) << x << " " << aj;
-      EXPECT_TRUE(same_bits(preparation::qev_steel_dafeg(x, aj), thermo::dafeg(x, aj)));
+      EXPECT_NEAR(thermo::qev_steel_afeg(x, aj), thermo::afeg(x, aj), 1e-13) << x << " " << aj;
+      EXPECT_TRUE(same_bits(thermo::qev_steel_dafeg(x, aj), thermo::dafeg(x, aj)));
     }
   }
   // Q < 0 (here x = 1.5, where the first term has a logarithm again): no number
   EXPECT_TRUE(std::isfinite(thermo::afeg(1.5, 0.9)));
-  EXPECT_TRUE(std::isnan(preparation::qev_steel_afeg(1.5, 0.9)));
+  EXPECT_TRUE(std::isnan(thermo::qev_steel_afeg(1.5, 0.9)));
 }
 
 // The no-partition routines given the kinetics program's gas constant are the
@@ -103,11 +103,11 @@ TEST(SteelNoPartition, KineticsGasConstantReproducesKineticsRoutines) {
   const double aj1 = 1.0 - std::exp(-w1 / (R * T));
   const double x1 = k.c[thermo::C];
 
-  const double fto = preparation::qev_steel_fto1(h, s, x1, T, k.w, w1, h1, s1, f, aj, aj1, R);
+  const double fto = thermo::qev_steel_fto1(h, s, x1, T, k.w, w1, h1, s1, f, aj, aj1, R);
   EXPECT_NEAR(fto, -2509.0, 0.05);
   EXPECT_TRUE(same_bits(fto, thermo::fto1(h, s, x1, T, k.w, w1, h1, s1, f, aj, aj1)));
   for (double x : {0.01, 0.064, 0.2}) {
-    EXPECT_TRUE(same_bits(preparation::qev_steel_g91(x, T, k.w, w1, h1, s1, f, h, s, aj, aj1, R),
+    EXPECT_TRUE(same_bits(thermo::qev_steel_g91(x, T, k.w, w1, h1, s1, f, h, s, aj, aj1, R),
                           thermo::g91(x, T, k.w, w1, h1, s1, f, h, s, aj, aj1)));
   }
 
@@ -119,7 +119,7 @@ TEST(SteelNoPartition, KineticsGasConstantReproducesKineticsRoutines) {
   for (const Case& c : cases) {
     double x = c.start, xk = c.start;
     int n = 0, nk = 0;
-    preparation::qev_steel_axto(h, s, h1, s1, x, T, k.w, w1, f, aj, aj1, c.e, 9, n, R);
+    thermo::qev_steel_axto(h, s, h1, s1, x, T, k.w, w1, f, aj, aj1, c.e, 9, n, R);
     thermo::axto(h, s, h1, s1, xk, T, k.w, w1, f, aj, aj1, c.e, nk);
     EXPECT_NEAR(x, c.want, 5e-7) << c.e;
     EXPECT_EQ(n, c.evaluations) << c.e;
@@ -132,19 +132,19 @@ TEST(SteelNoPartition, EvaluationCapAndGasConstant) {
   const double T = 473.0, h = 38575.0, s = 13.48, w1 = 48570.0, h1 = 111918.0, s1 = 51.44;
   const double R = 8.31451;
   const Terms t = steel_terms(alloy());
-  const double f = preparation::qev_steel_energy(T, t.t10, t.t20);
+  const double f = thermo::qev_steel_energy(T, t.t10, t.t20);
   const double aj = 1.0 - std::exp(-t.w / (R * T));
   const double aj1 = 1.0 - std::exp(-w1 / (R * T));
   // the cap is the caller's: two evaluations move x once
   double x = 0.0701;
   int n = 0;
-  preparation::qev_steel_axto(h, s, h1, s1, x, T, t.w, w1, f, aj, aj1, 0.0, 2, n, R);
+  thermo::qev_steel_axto(h, s, h1, s1, x, T, t.w, w1, f, aj, aj1, 0.0, 2, n, R);
   EXPECT_EQ(n, 2);
   EXPECT_NE(x, 0.0701);
   // the gas constant reaches FTO
   const double x1 = t.c[thermo::C];
-  EXPECT_NE(preparation::qev_steel_fto1(h, s, x1, T, t.w, w1, h1, s1, f, aj, aj1, R),
-            preparation::qev_steel_fto1(h, s, x1, T, t.w, w1, h1, s1, f, aj, aj1, 8.31432));
+  EXPECT_NE(thermo::qev_steel_fto1(h, s, x1, T, t.w, w1, h1, s1, f, aj, aj1, R),
+            thermo::qev_steel_fto1(h, s, x1, T, t.w, w1, h1, s1, f, aj, aj1, 8.31432));
 }
 
 TEST(UtilAnaly, SkippedPointsAndTooFewPoints) {
@@ -152,18 +152,18 @@ TEST(UtilAnaly, SkippedPointsAndTooFewPoints) {
   const double x[7] = {1, 2, 3, 4, 5, 6, 7};
   const double y[7] = {5, 8, 11, 14, 17, 100, -100};
   double a = 0, b = 0, corr = 0;
-  preparation::qev_util_analy(7, 2, a, b, corr, x, y);
+  thermo::qev_util_analy(7, 2, a, b, corr, x, y);
   EXPECT_NEAR(a, 2.0, 1e-12);
   EXPECT_NEAR(b, 3.0, 1e-12);
   EXPECT_NEAR(corr, 1.0, 1e-12);
   // two points: the line through them
-  preparation::qev_util_analy(2, 0, a, b, corr, x, y);
+  thermo::qev_util_analy(2, 0, a, b, corr, x, y);
   EXPECT_NEAR(a, 2.0, 1e-12);
   EXPECT_NEAR(b, 3.0, 1e-12);
   EXPECT_NEAR(corr, 1.0, 1e-12);
   // fewer than two points: nothing finite
   for (int n : {0, 1}) {
-    preparation::qev_util_analy(n, 0, a, b, corr, x, y);
+    thermo::qev_util_analy(n, 0, a, b, corr, x, y);
     EXPECT_FALSE(std::isfinite(a)) << n;
     EXPECT_FALSE(std::isfinite(b)) << n;
     EXPECT_FALSE(std::isfinite(corr)) << n;

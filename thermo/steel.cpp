@@ -1,4 +1,4 @@
-#include "preparation/steel.hpp"
+#include "thermo/steel.hpp"
 
 #include "thermo/activity.hpp"
 #include "thermo/nopartition.hpp"
@@ -6,16 +6,16 @@
 #include "thermo/powers.hpp"
 #include "thermo/report.hpp"
 
-namespace preparation {
+namespace thermo {
 
 namespace {
 
 // The kinetics program's interaction polynomials with the fourth-power
 // coefficient of manganese taken as +2011900 cal/mol.
-const thermo::InteractionTable& steel_interaction_table() {
-  static const thermo::InteractionTable table = [] {
-    thermo::InteractionTable t = thermo::interaction_table;
-    t[thermo::Mn - thermo::Si].a[4] = 2011900.0;
+const InteractionTable& steel_interaction_table() {
+  static const InteractionTable table = [] {
+    InteractionTable t = interaction_table;
+    t[Mn - Si].a[4] = 2011900.0;
     return t;
   }();
   return table;
@@ -23,9 +23,8 @@ const thermo::InteractionTable& steel_interaction_table() {
 
 }  // namespace
 
-void qev_steel_omega(thermo::Composition& c, double& w, double& xbar, double& t10, double& t20,
-                     int imol) {
-  thermo::omega(c, w, xbar, t10, t20, imol, steel_interaction_table());
+void qev_steel_omega(Composition& c, double& w, double& xbar, double& t10, double& t20, int imol) {
+  omega(c, w, xbar, t10, t20, imol, steel_interaction_table());
 }
 
 double qev_steel_energy(double T, double t10, double t20, QuarticSum sum) {
@@ -43,8 +42,8 @@ double qev_steel_energy(double T, double t10, double t20, QuarticSum sum) {
     if (sum == QuarticSum::nested) {
       f = -8.88909 + t8 * (0.26557 + t8 * (-0.00104923 + t8 * (2.70013e-6 + t8 * (-3.58434e-9))));
     } else {
-      f = -8.88909 + 0.26557 * t8 - 0.00104923 * thermo::pow2(t8) + 2.70013e-6 * thermo::pow3(t8) -
-          3.58434e-9 * thermo::pow4(t8);
+      f = -8.88909 + 0.26557 * t8 - 0.00104923 * pow2(t8) + 2.70013e-6 * pow3(t8) -
+          3.58434e-9 * pow4(t8);
     }
   }
   return (141.0 * t10 + f) * 4.187;
@@ -61,30 +60,30 @@ void qev_steel_ferrite_terms(double T, double& h1, double& s1) {
 }
 
 double qev_steel_afeg(double x, double aj) {
-  return thermo::afeg(x, aj, thermo::IronLogForm::six_logs);
+  return afeg(x, aj, IronLogForm::six_logs);
 }
 
-double qev_steel_dafeg(double x, double aj) { return thermo::dafeg(x, aj); }
+double qev_steel_dafeg(double x, double aj) { return dafeg(x, aj); }
 
 double qev_steel_fto1(double h, double s, double x, double T, double w, double w1, double h1,
                       double s1, double f, double aj, double aj1, double R) {
-  return thermo::fto1(h, s, x, T, w, w1, h1, s1, f, aj, aj1, R);
+  return fto1(h, s, x, T, w, w1, h1, s1, f, aj, aj1, R);
 }
 
 double qev_steel_g91(double x, double T, double w, double w1, double h1, double s1, double f,
                      double h, double s, double aj, double aj1, double R) {
-  return thermo::g91(x, T, w, w1, h1, s1, f, h, s, aj, aj1, R);
+  return g91(x, T, w, w1, h1, s1, f, h, s, aj, aj1, R);
 }
 
 void qev_steel_axto(double h, double s, double h1, double s1, double& x, double T, double w,
                     double w1, double f, double aj, double aj1, double e, int jn, int& count,
                     double R) {
-  thermo::axto(h, s, h1, s1, x, T, w, w1, f, aj, aj1, e, count, jn, R);
+  axto(h, s, h1, s1, x, T, w, w1, f, aj, aj1, e, count, jn, R);
 }
 
 void qev_util_analy(int n, int nskip, double& a, double& b, double& corr, const double* x,
                     const double* y) {
-  thermo::analy(n, nskip, a, b, corr, x, y, 0);
+  analy(n, nskip, a, b, corr, x, y, 0);
 }
 
-}  // namespace preparation
+}  // namespace thermo

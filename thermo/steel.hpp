@@ -1,21 +1,23 @@
-// The steel library of the preparation stage: composition conversion, the
-// iron free-energy change, the iron activity of austenite, the free-energy
-// change without partition with its T0 search, and the least-squares line.
-// Every routine that needs a gas constant takes it as an argument: the
-// preparation program hands down 8.31451 J/(mol K).
+// The steel library of the preparation program, which the bainite stage
+// shares: composition conversion, the iron free-energy change, the carbon
+// terms of ferrite, the iron activity of austenite, the free-energy change
+// without partition with its T0 search, and the least-squares line. Each
+// qev_steel_/qev_util_ routine computes what the alloy thermodynamics'
+// routine of the same name computes, with the differences said below. Every
+// routine that needs a gas constant takes it as an argument: the preparation
+// program hands down 8.31451 J/(mol K).
 #pragma once
 
 #include "thermo/composition.hpp"
 
-namespace preparation {
+namespace thermo {
 
 // Converts the composition in place from wt% (imol = 0, iron by difference)
 // to mole fractions and returns the alloy terms w (J/mol), xbar, t10, t20.
 // The interaction polynomial of manganese has +2011900 as its fourth-power
-// coefficient, so w differs from the kinetics program's whenever manganese
-// is present; everything else is the kinetics program's conversion.
-void qev_steel_omega(thermo::Composition& c, double& w, double& xbar, double& t10, double& t20,
-                     int imol);
+// coefficient, so w differs from omega's whenever manganese is present;
+// everything else is omega's conversion.
+void qev_steel_omega(Composition& c, double& w, double& xbar, double& t10, double& t20, int imol);
 
 // Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
 // the alloy terms t10 and t20: four pieces in the shifted temperature
@@ -28,17 +30,17 @@ enum class QuarticSum { nested, term_by_term };
 double qev_steel_energy(double T, double t10, double t20, QuarticSum sum = QuarticSum::nested);
 
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
-// (K): one pair below 1000 K, another from 1000 K up (the kinetics program
+// (K): one pair below 1000 K, another from 1000 K up (ferrite_carbon_terms
 // keeps the lower pair at 1000 K itself).
 void qev_steel_ferrite_terms(double T, double& h1, double& s1);
 
 // Natural log of the iron activity of austenite of carbon mole fraction x,
-// aj = 1 - exp(-w/RT). Its last term is 6·ln(Q): the same value as the
-// kinetics program's ln(Q^6) where Q > 0, and not a number where Q < 0.
+// aj = 1 - exp(-w/RT). Its last term is 6·ln(Q): the same value as afeg's
+// ln(Q^6) where Q > 0, and not a number where Q < 0.
 double qev_steel_afeg(double x, double aj);
 
-// Newton slope of qev_steel_afeg against x (not its derivative; the
-// kinetics program's slope).
+// Newton slope of qev_steel_afeg against x (not its derivative; dafeg's
+// slope).
 double qev_steel_dafeg(double x, double aj);
 
 // Free-energy change of austenite to ferrite of the same composition (J/mol)
@@ -64,4 +66,4 @@ void qev_steel_axto(double h, double s, double h1, double s1, double& x, double 
 void qev_util_analy(int n, int nskip, double& a, double& b, double& corr, const double* x,
                     const double* y);
 
-}  // namespace preparation
+}  // namespace thermo

@@ -4,11 +4,11 @@
 // as K - 273.
 #pragma once
 
-#include "preparation/steel.hpp"
+#include "thermo/steel.hpp"
 
 #include "thermo/composition.hpp"
 
-namespace preparation {
+namespace thermo {
 
 // ---------------------------------------------------------------------------
 // Ae3
@@ -30,7 +30,7 @@ enum class Ae3End {
 
 // The routine's working storage, with what each of the two scans did.
 struct Ae3Work {
-  thermo::Composition c;  // the composition as mole fractions
+  Composition c;  // the composition as mole fractions
   double w, xbar, t10, t20;
   double xeq;               // running boundary carbon, mole fraction
   int j8;                   // points stored by the current scan
@@ -55,9 +55,9 @@ struct Ae3Work {
 // and the refined scan's line gives ae3t. On return i1, i2, i3 hold the
 // refined window. r is the gas constant (J/(mol K)). Unless the end is ok,
 // ae3t is not a number.
-Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
                      int& i3);
-Ae3End qev_steel_aa3(const thermo::Composition& c, double& ae3t, double r, int& i1, int& i2,
+Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
                      int& i3, Ae3Work& work);
 
 // The refined Ae3 window about a first estimate (deg C): i + 264 .. i + 282 K
@@ -144,4 +144,4 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
                        double& xtosl2, double& xtocn2, double r, const BsmsVariant& v,
                        BsmsWork& work);
 
-}  // namespace preparation
+}  // namespace thermo
