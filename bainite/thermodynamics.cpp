@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "thermo/conversion.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/report.hpp"
 
 namespace bainite {

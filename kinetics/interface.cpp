@@ -10,8 +10,9 @@
 #include "kinetics/stepphysics.hpp"
 #include "kinetics/vornak.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/powers.hpp"
 #include "thermo/report.hpp"
 

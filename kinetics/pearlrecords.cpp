@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "thermo/composition.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
 
 namespace kinetics::pearlite {
 

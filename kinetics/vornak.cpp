@@ -9,7 +9,7 @@
 #include "kinetics/answers.hpp"
 #include "kinetics/dialogue.hpp"
 #include "thermo/activity.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
 #include "thermo/report.hpp"
 
 namespace kinetics {

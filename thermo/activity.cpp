@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "thermo/omega.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {

@@ -6,8 +6,9 @@
 
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {

@@ -1,8 +1,8 @@
 #include "thermo/steel.hpp"
 
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/powers.hpp"
 #include "thermo/report.hpp"
 

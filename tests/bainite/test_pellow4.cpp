@@ -11,7 +11,7 @@
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
 #include "support.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "bainite/thermodynamics.hpp"
 #include "support.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/steel.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "kinetics/pearlite.hpp"
 #include "thermo/composition.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "console_capture.hpp"
 #include "kinetics/diffusivity.hpp"
 #include "kinetics/vornak.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
 #include "thermo/report.hpp"
 
 namespace {

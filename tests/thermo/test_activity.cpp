@@ -7,7 +7,8 @@
 
 #include "tests/thermo/steels.hpp"
 #include "thermo/activity.hpp"
-#include "thermo/omega.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 
 namespace {
 

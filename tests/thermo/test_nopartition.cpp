@@ -5,8 +5,9 @@
 
 #include "tests/thermo/steels.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 
 namespace {
 

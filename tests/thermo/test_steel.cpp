@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "thermo/activity.hpp"
+#include "thermo/conversion.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
-#include "thermo/omega.hpp"
 #include "thermo/steel.hpp"
 
 namespace {

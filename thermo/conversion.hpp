@@ -1,5 +1,5 @@
-// Composition conversion with the alloy terms of the free-energy model, and
-// the free-energy change of iron from austenite to ferrite.
+// Composition conversion: wt% to mole fractions with the alloy terms of the
+// free-energy model.
 #pragma once
 
 #include <array>
@@ -30,15 +30,5 @@ void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, in
 // The same with another table of interaction polynomials.
 void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, int imol,
            const InteractionTable& table);
-
-// Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
-// the alloy terms: the pure-iron difference taken 100·t20 K lower, plus
-// 141·4.187·t10. Negative where ferrite is the more stable phase.
-double energy(double T, double t10, double t20);
-
-// Free energy of austenite minus that of ferrite for pure iron (J/mol) at T
-// (K), a quartic in twelve temperature ranges (cal/mol, times 8.314/1.9858).
-// The pieces do not join exactly; a range bound takes the upper range.
-double galga(double T);
 
 }  // namespace thermo
