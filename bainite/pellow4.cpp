@@ -7,9 +7,9 @@
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
-#include "kinetics/priorferrite.hpp"
 #include "platform/checks.hpp"
-#include "kinetics/stepphysics.hpp"
+#include "thermo/ferritecarbon.hpp"
+#include "thermo/priorferrite.hpp"
 
 namespace bainite {
 
@@ -44,10 +44,10 @@ bool read_answers(Pellow4& st, plat::Input& in) {
 
 void enrich_by_prior_ferrite(Pellow4& st) {
   using thermo::C, thermo::Si;
-  st.calpha = kinetics::calpha_973();
+  st.calpha = thermo::calpha_973();
   // without austenite beside the prior ferrite there is nothing to enrich
-  if (kinetics::enriches_by_prior_ferrite(st.c[Si], st.vprior)) {
-    st.crich = kinetics::enriched_carbon(st.c[C], st.vprior, st.calpha);
+  if (thermo::enriches_by_prior_ferrite(st.c[Si], st.vprior)) {
+    st.crich = thermo::enriched_carbon(st.c[C], st.vprior, st.calpha);
     st.cbar = st.c[C];
     st.c[C] = st.crich;
   } else {
@@ -77,7 +77,7 @@ void enrichment_loop(Pellow4& st) {
 
     st.bxto = st.bs * st.xtosl + st.xtocn;
     st.cxto = st.bs * st.xtosl2 + st.xtocn2;
-    const double xa = kinetics::xalph(st.bs + 273.0);
+    const double xa = thermo::xalph(st.bs + 273.0);
     st.volb = (st.bxto - st.xbar) / (st.bxto - xa);
     st.volb2 = (st.cxto - st.xbar) / (st.cxto - xa);
     st.volb22[s] = st.volb2;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "kinetics/dialogue.hpp"
-#include "kinetics/priorferrite.hpp"
 #include "platform/checks.hpp"
+#include "thermo/priorferrite.hpp"
 
 namespace handover {
 
@@ -15,7 +15,7 @@ void check_bainite_answers(const TovrelState& s) {
   plat::require_positive("hermes.dat, line 14", "the lower cooling rate", s.rate, "C/s");
   const kinetics::CompositionBound& carbon = kinetics::composition_bounds[thermo::C];
   // a high-silicon steel's carbon is sent as the bainite stage's rule wants it
-  const bool sent_for_enrichment = kinetics::enriches_by_prior_ferrite(s.c[thermo::Si], s.vrferr);
+  const bool sent_for_enrichment = thermo::enriches_by_prior_ferrite(s.c[thermo::Si], s.vrferr);
   plat::require_within("outvornak.dat, line 2",
                        sent_for_enrichment ? "the carbon sent for the remaining austenite's"
                                            : "the remaining austenite's carbon",

@@ -2,7 +2,7 @@
 
 #include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
-#include "kinetics/priorferrite.hpp"
+#include "thermo/priorferrite.hpp"
 
 namespace handover {
 
@@ -31,8 +31,8 @@ double prior_ferrite(double vtferr, double va) {
 double bainite_stage_carbon(const std::array<double, 7>& c, double vrferr) {
   // the bainite stage enriches a high-silicon steel's carbon by the prior
   // ferrite; the remaining austenite's carbon has been enriched already
-  if (!kinetics::enriches_by_prior_ferrite(c[thermo::Si], vrferr)) return c[thermo::C];
-  return kinetics::carbon_before_enrichment(c[thermo::C], vrferr, kinetics::calpha_973());
+  if (!thermo::enriches_by_prior_ferrite(c[thermo::Si], vrferr)) return c[thermo::C];
+  return thermo::carbon_before_enrichment(c[thermo::C], vrferr, thermo::calpha_973());
 }
 
 void write_inppellow3(plat::Output& out, const TovrelState& s) {

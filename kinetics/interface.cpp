@@ -7,10 +7,11 @@
 #include <cmath>
 
 #include "kinetics/diffusivity.hpp"
-#include "kinetics/stepphysics.hpp"
+#include "kinetics/displacive.hpp"
 #include "kinetics/vornak.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
+#include "thermo/ferritecarbon.hpp"
 #include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/powers.hpp"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "kinetics/platetip.hpp"
-#include "kinetics/stepphysics.hpp"
+#include "kinetics/displacive.hpp"
 #include "kinetics/vornak.hpp"
 #include "thermo/powers.hpp"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "kinetics/diffusivity.hpp"
-#include "kinetics/stepphysics.hpp"
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/ferritecarbon.hpp"
 #include "thermo/powers.hpp"
 
 namespace kinetics {
@@ -35,7 +35,7 @@ void progc(double& vmax, double trantemp, double xmaxwid, double wdiff, double w
            PlateTip& tip) {
   vmax = 0.0;
   double t = trantemp + 273.0;
-  tip.xalpha = xalph(t);
+  tip.xalpha = thermo::xalph(t);
   rrad(tip.radius, xmaxwid, tip.xalpha, cmolres, t, rgas, tip.xmaxr, w);
 
   // Carbon grid from the bulk upwards in steps of 1e-4, ending before the

@@ -71,4 +71,30 @@ void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, in
   }
 }
 
+void mftowgt(const Composition& c, double x, double& wt) {
+  // atomic weights of the main element order C, Si, Mn, Ni, Mo, Cr, V, Fe
+  constexpr double aw[n_elements] = {12.011, 28.0855, 54.938, 58.71, 95.94, 51.996, 50.94, 55.847};
+  double pct[n_elements];
+  for (int k = C; k <= V; ++k) pct[k] = c[k];
+  pct[Fe] = 100.0 - (c[C] + c[Si] + c[Mn] + c[Ni] + c[Mo] + c[Cr] + c[V]);
+  double n[n_elements];
+  double total = 0.0;
+  for (int k = C; k <= Fe; ++k) {
+    n[k] = pct[k] / aw[k];
+    total = total + n[k];
+  }
+  double xm[n_elements];
+  for (int k = C; k <= Fe; ++k) xm[k] = n[k] / total;
+  // iron takes up the change of carbon
+  xm[Fe] = xm[Fe] + xm[C] - x;
+  xm[C] = x;
+  double mass = 0.0;
+  double m[n_elements];
+  for (int k = C; k <= Fe; ++k) {
+    m[k] = xm[k] * aw[k];
+    mass = mass + m[k];
+  }
+  wt = 100.0 * m[C] / mass;
+}
+
 }  // namespace thermo

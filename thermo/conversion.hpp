@@ -1,5 +1,5 @@
 // Composition conversion: wt% to mole fractions with the alloy terms of the
-// free-energy model.
+// free-energy model, and a carbon mole fraction back to wt%.
 #pragma once
 
 #include <array>
@@ -30,5 +30,11 @@ void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, in
 // The same with another table of interaction polynomials.
 void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, int imol,
            const InteractionTable& table);
+
+// Carbon wt% (into wt) of the alloy whose substitutional solutes keep the
+// mole fractions of the composition c (wt%, slots C to V read) and whose
+// carbon mole fraction is x; iron takes up the change of carbon. Uses the
+// kinetics program's own atomic weights, not those of omega.
+void mftowgt(const Composition& c, double x, double& wt);
 
 }  // namespace thermo

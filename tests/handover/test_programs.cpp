@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "files.hpp"
-#include "kinetics/priorferrite.hpp"
 #include "tests/support/scratch.hpp"
+#include "thermo/priorferrite.hpp"
 
 namespace {
 
@@ -289,7 +289,7 @@ TEST(TovrelProgram, HighSiliconCarbonIsSentForOneEnrichment) {
   const std::vector<std::string> lines = d.lines("inppellow3.dat");
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], " 541.10000000000002 0.625 1 1");
-  EXPECT_EQ(lines[3], " " + plat::list_double(0.4 * (1.0 - 0.625) + kinetics::calpha_973() * 0.625));
+  EXPECT_EQ(lines[3], " " + plat::list_double(0.4 * (1.0 - 0.625) + thermo::calpha_973() * 0.625));
 }
 
 #endif  // TOVREL_EXE

@@ -5,8 +5,8 @@
 #include "files.hpp"
 #include "handover/austenite.hpp"
 #include "handover/tovrel.hpp"
-#include "kinetics/priorferrite.hpp"
 #include "tests/support/memory_text.hpp"
+#include "thermo/priorferrite.hpp"
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST(TovrelCarbon, TheChainEnrichesTheCarbonOnce) {
       {1.5, 0.0, 0.2, true},         {1.49, 0.625, 0.4, false},   // below 1.5 wt% Si: as it is
       {1.5, 1.0, 0.3, false},        // no austenite: the bainite stage does not enrich
   };
-  const double calpha = kinetics::calpha_973();
+  const double calpha = thermo::calpha_973();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.si) + " Si, prior ferrite " + std::to_string(c.vrferr));
     handover::TovrelState s{};
@@ -143,8 +143,8 @@ TEST(TovrelCarbon, TheChainEnrichesTheCarbonOnce) {
     TextOutput t;
     handover::write_inppellow3(t.out(), s);
     const Answers back = read_back(t.text());
-    ASSERT_TRUE(kinetics::enriches_by_prior_ferrite(c.si, back.vprior));
-    EXPECT_NEAR(kinetics::enriched_carbon(back.carbon, back.vprior, calpha), c.cinf, 1e-12);
+    ASSERT_TRUE(thermo::enriches_by_prior_ferrite(c.si, back.vprior));
+    EXPECT_NEAR(thermo::enriched_carbon(back.carbon, back.vprior, calpha), c.cinf, 1e-12);
   }
 }
 

@@ -1,4 +1,5 @@
-// Composition conversion and alloy terms.
+// Composition conversion and alloy terms, and a carbon mole fraction back
+// to wt%.
 #include <gtest/gtest.h>
 
 #include "tests/thermo/steels.hpp"
@@ -77,6 +78,27 @@ TEST(Omega, TableIsAParameter) {
   EXPECT_NEAR(wb, 8232.00, 0.005);
   EXPECT_EQ(a, b);
   EXPECT_EQ(t20a, t20b);
+}
+
+// 0.1C-0.3Si-1.0Mn steel (other solutes 0).
+TEST(Mftowgt, CarbonMoleFractionToWeightPercent) {
+  thermo::Composition c{0.1, 0.3, 1.0, 0.0, 0.0, 0.0, 0.0, 12345.0};  // iron slot not read
+  struct Case {
+    double x, want, tol;
+  };
+  const Case cases[] = {
+      {0.01, 0.21745, 5e-6},
+      {0.01, 0.21745282428462132, 1e-15},
+      {0.0046183, 0.1, 1e-5},             // the steel's own carbon, rounded
+      {0.004618339806673663, 0.1, 1e-15},  // the steel's own carbon with these weights
+      {0.0, 0.0, 0.0},
+  };
+  for (const Case& k : cases) {
+    double wt = -1.0;
+    thermo::mftowgt(c, k.x, wt);
+    EXPECT_NEAR(wt, k.want, k.tol) << "x = " << k.x;
+  }
+  EXPECT_EQ(c[thermo::Fe], 12345.0);
 }
 
 }  // namespace

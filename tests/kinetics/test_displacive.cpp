@@ -1,41 +1,12 @@
-// Carbon of ferrite, mole fraction to wt%, the displacive-start test and the
-// Widmanstätten nucleation rate.
+// The displacive-start test and the Widmanstätten nucleation rate.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "kinetics/stepphysics.hpp"
+#include "kinetics/displacive.hpp"
 
 namespace {
-
-TEST(Xalph, CarbonOfFerrite) {
-  // 0.001528 - 0.008816 t + 0.0245 t^2 - 0.02417 t^3 + 0.006966 t^4, t = (T - 273)/900
-  EXPECT_NEAR(kinetics::xalph(973.0), 0.000669141289437587, 1e-17);
-  EXPECT_NEAR(kinetics::xalph(1173.0), 0.000008, 1e-15);
-  EXPECT_EQ(kinetics::xalph(273.0), 0.001528);
-}
-
-// 0.1C-0.3Si-1.0Mn steel (other solutes 0).
-TEST(Mftowgt, CarbonMoleFractionToWeightPercent) {
-  thermo::Composition c{0.1, 0.3, 1.0, 0.0, 0.0, 0.0, 0.0, 12345.0};  // iron slot not read
-  struct Case {
-    double x, want, tol;
-  };
-  const Case cases[] = {
-      {0.01, 0.21745, 5e-6},
-      {0.01, 0.21745282428462132, 1e-15},
-      {0.0046183, 0.1, 1e-5},             // the steel's own carbon, rounded
-      {0.004618339806673663, 0.1, 1e-15},  // the steel's own carbon with these weights
-      {0.0, 0.0, 0.0},
-  };
-  for (const Case& k : cases) {
-    double wt = -1.0;
-    kinetics::mftowgt(c, k.x, wt);
-    EXPECT_NEAR(wt, k.want, k.tol) << "x = " << k.x;
-  }
-  EXPECT_EQ(c[thermo::Fe], 12345.0);
-}
 
 // GN = 3.637 (T - 273.18) - 2540: -357.8 J/mol at 873.18 K. gmax equal to
 // GN counts as possible, a driving force equal to the threshold does not.

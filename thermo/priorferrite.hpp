@@ -3,7 +3,7 @@
 // inverse that the hand-over uses so that the chain enriches the carbon once.
 #pragma once
 
-namespace kinetics {
+namespace thermo {
 
 // Silicon content (wt%) from which the bainite stage takes the carbon it is
 // given for the steel's and enriches it by the prior ferrite.
@@ -25,4 +25,4 @@ double enriched_carbon(double c, double vprior, double calpha);
 // The inverse: the carbon (wt%) that enriched_carbon turns into cinf.
 double carbon_before_enrichment(double cinf, double vprior, double calpha);
 
-}  // namespace kinetics
+}  // namespace thermo

@@ -1,8 +1,8 @@
-#include "kinetics/priorferrite.hpp"
+#include "thermo/priorferrite.hpp"
 
-#include "kinetics/stepphysics.hpp"
+#include "thermo/ferritecarbon.hpp"
 
-namespace kinetics {
+namespace thermo {
 
 double calpha_973() {
   // mole fraction of carbon to wt%, the quotient taken in single precision
@@ -22,4 +22,4 @@ double carbon_before_enrichment(double cinf, double vprior, double calpha) {
   return cinf * (1.0 - vprior) + calpha * vprior;
 }
 
-}  // namespace kinetics
+}  // namespace thermo

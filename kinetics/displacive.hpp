@@ -1,20 +1,9 @@
-// Small physics routines of the kinetics program's time step: the carbon of
-// ferrite, a carbon mole fraction turned into wt%, the displacive-start
-// test and the Widmanstätten nucleation rate.
+// Displacive transformation in the kinetics program's time step: the start
+// test of Widmanstätten ferrite and of bainite, and the Widmanstätten
+// nucleation rate.
 #pragma once
 
-#include "thermo/composition.hpp"
-
 namespace kinetics {
-
-// Carbon mole fraction of ferrite at T (K), a quartic in (T - 273)/900.
-double xalph(double T);
-
-// Carbon wt% (into wt) of the alloy whose substitutional solutes keep the
-// mole fractions of the composition c (wt%, slots C to V read) and whose
-// carbon mole fraction is x; iron takes up the change of carbon. Uses the
-// kinetics program's own atomic weights, not those of the conversion.
-void mftowgt(const thermo::Composition& c, double x, double& wt);
 
 // Displacive start: tick = 1.0 when gmax (J/mol) is at or below the
 // displacive-start function GN = 3.637 (T - 273.18) - 2540 J/mol at T (K)
