@@ -5,7 +5,7 @@
 #pragma once
 
 #include "bainite/pellow4.hpp"
-#include "kinetics/dialogue.hpp"
+#include "dialogue/dialogue.hpp"
 #include "platform/textio.hpp"
 
 namespace bainite {
@@ -19,6 +19,6 @@ void check_cooling_rate(const Pellow4& st, const plat::Input& in);
 
 // The composition as the dialogue left it, each content from its line.
 void check_composition(const Pellow4& st, const plat::Input& in,
-                       const kinetics::ElementLines& lines);
+                       const dialogue::ElementLines& lines);
 
 }  // namespace bainite

@@ -2,7 +2,7 @@
 
 namespace bainite {
 
-const kinetics::DialogueTexts dialogue_texts = {
+const dialogue::DialogueTexts dialogue_texts = {
     {"                    Carbon wt.% ?",
      "                    Silicon wt.% ?",
      "                    Manganese wt.% ?",
@@ -19,20 +19,20 @@ const kinetics::DialogueTexts dialogue_texts = {
 };
 
 void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
-           kinetics::ElementLines* lines) {
+           dialogue::ElementLines* lines) {
   if (selector < 1 || selector > 7) {
     plat::screen().empty_lines(4);
     plat::screen().put(plat::Record().x(19).a(" Identification Number ?"));
     reedi(in, spare);
   }
-  kinetics::ask_elements(in, c, selector, dialogue_texts, lines);
+  dialogue::ask_elements(in, c, selector, dialogue_texts, lines);
 }
 
-void reed(plat::Input& in, double& x) { kinetics::reed(in, x, dialogue_texts); }
-void reedi(plat::Input& in, int& n) { kinetics::reedi(in, n, dialogue_texts); }
+void reed(plat::Input& in, double& x) { dialogue::reed(in, x, dialogue_texts); }
+void reedi(plat::Input& in, int& n) { dialogue::reedi(in, n, dialogue_texts); }
 
 void bound(plat::Input& in, double& x, double lower, double upper) {
-  kinetics::bound(in, x, lower, upper, dialogue_texts);
+  dialogue::bound(in, x, lower, upper, dialogue_texts);
 }
 
 }  // namespace bainite

@@ -3,14 +3,14 @@
 // identification number of the steel.
 #pragma once
 
-#include "kinetics/dialogue.hpp"
+#include "dialogue/dialogue.hpp"
 #include "platform/textio.hpp"
 #include "thermo/composition.hpp"
 
 namespace bainite {
 
 // The prompts, the retry message and the out-of-range block of this stage.
-extern const kinetics::DialogueTexts dialogue_texts;
+extern const dialogue::DialogueTexts dialogue_texts;
 
 // Asks the composition on standard output and reads it from `in`. Unless
 // the selector is 1 to 7, first the identification number into `spare`
@@ -18,7 +18,7 @@ extern const kinetics::DialogueTexts dialogue_texts;
 // 1 to 7 only that element, any other value carbon alone. `lines`, when
 // given, receives the answer line of each content.
 void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
-           kinetics::ElementLines* lines = nullptr);
+           dialogue::ElementLines* lines = nullptr);
 
 // Reads one number, asking again after every unreadable line.
 void reed(plat::Input& in, double& x);

@@ -36,7 +36,7 @@ bool read_answers(Pellow4& st, plat::Input& in) {
   check_first_answers(st, in);
   in.get({plat::v(st.cool)});
   check_cooling_rate(st, in);
-  kinetics::ElementLines lines{};
+  dialogue::ElementLines lines{};
   rcomp(in, st.c, st.id, 0, &lines);
   check_composition(st, in, lines);
   return true;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kinetics/dialogue.hpp"
 #include "platform/checks.hpp"
+#include "thermo/composition.hpp"
 #include "thermo/priorferrite.hpp"
 
 namespace handover {
@@ -13,7 +13,7 @@ void check_bainite_answers(const TovrelState& s) {
   plat::require_within("outvornak.dat, line 1", "the prior-ferrite fraction", s.vrferr, 0.0, 1.0,
                        "", "");
   plat::require_positive("hermes.dat, line 14", "the lower cooling rate", s.rate, "C/s");
-  const kinetics::CompositionBound& carbon = kinetics::composition_bounds[thermo::C];
+  const thermo::CompositionBound& carbon = thermo::composition_bounds[thermo::C];
   // a high-silicon steel's carbon is sent as the bainite stage's rule wants it
   const bool sent_for_enrichment = thermo::enriches_by_prior_ferrite(s.c[thermo::Si], s.vrferr);
   plat::require_within("outvornak.dat, line 2",
@@ -21,7 +21,7 @@ void check_bainite_answers(const TovrelState& s) {
                                            : "the remaining austenite's carbon",
                        s.c[thermo::C], carbon.lowest, carbon.highest, "wt%", "the bainite stage's");
   for (int k = thermo::Si; k <= thermo::V; ++k) {
-    const kinetics::CompositionBound& b = kinetics::composition_bounds[k];
+    const thermo::CompositionBound& b = thermo::composition_bounds[k];
     plat::require_within("hermes.dat, line " + std::to_string(k + 1), thermo::element_name[k],
                          s.c[k], b.lowest, b.highest, "wt%", "the bainite stage's");
   }

@@ -6,22 +6,6 @@
 
 namespace kinetics {
 
-void check_answer(const plat::Input& in, int line, double x, const AnswerRule& rule) {
-  const std::string where = plat::read_at(in, line);
-  switch (rule.need) {
-    case Need::finite: plat::require_finite(where, rule.what, x, rule.unit); break;
-    case Need::not_negative: plat::require_not_negative(where, rule.what, x, rule.unit); break;
-    case Need::positive: plat::require_positive(where, rule.what, x, rule.unit); break;
-  }
-}
-
-void check_composition(const plat::Input& in, const thermo::Composition& c,
-                       const ElementLines& lines) {
-  for (int k = thermo::C; k <= thermo::V; ++k) {
-    plat::require_finite(plat::read_at(in, lines[k]), thermo::element_name[k], c[k], "wt%");
-  }
-}
-
 void refuse_cooling_mode(const plat::Input& in, int line, int iheat) {
   plat::fatal(plat::read_at(in, line) + ": the cooling mode " + std::to_string(iheat) +
               " is not 1 (natural), 2 (linear) or 3 (isothermal)");

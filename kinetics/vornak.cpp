@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/answers.hpp"
+#include "dialogue/dialogue.hpp"
 #include "kinetics/answers.hpp"
-#include "kinetics/dialogue.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/report.hpp"
@@ -262,9 +263,9 @@ void ask(plat::Input& in, const char* prompt, T& x) {
 }
 
 // The same for a real answer that the model takes only as its rule says.
-void ask(plat::Input& in, const char* prompt, double& x, const AnswerRule& rule) {
+void ask(plat::Input& in, const char* prompt, double& x, const dialogue::AnswerRule& rule) {
   ask<double>(in, prompt, x);
-  check_answer(in, in.value_line(0), x, rule);
+  dialogue::check_answer(in, in.value_line(0), x, rule);
 }
 
 // A temperature for a message line, in degC with two decimals.
@@ -309,9 +310,9 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   plat::Output& screen = plat::screen();
   screen.empty_lines(5);
   int spare = 0;
-  ElementLines lines{};
-  rcomp(in, st.c, spare, 0, kinetics_texts, &lines);
-  check_composition(in, st.c, lines);
+  dialogue::ElementLines lines{};
+  dialogue::rcomp(in, st.c, spare, 0, dialogue::kinetics_texts, &lines);
+  dialogue::check_composition(in, st.c, lines);
 
   ask(in, "Initial time step (s) ?", st.timestepinitial, answer::timestep);
   ask(in, "Maximum number of iterations allowed ?", st.inosteps);

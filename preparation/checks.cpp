@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "kinetics/dialogue.hpp"
 #include "platform/checks.hpp"
+#include "thermo/composition.hpp"
 
 namespace preparation {
 
@@ -15,7 +15,7 @@ std::string celsius(double t) { return plat::rounded_text(t) + " C"; }
 }  // namespace
 
 void check_content(const plat::Input& compos, int k, double x) {
-  const kinetics::CompositionBound& b = kinetics::composition_bounds[k];
+  const thermo::CompositionBound& b = thermo::composition_bounds[k];
   plat::require_within(plat::read_at(compos, compos.value_line(0)), thermo::element_name[k], x,
                        b.lowest, b.highest, "wt%", "the kinetics program's");
 }

@@ -18,4 +18,15 @@ using Composition = std::array<double, n_elements>;
 inline constexpr const char* element_name[n_elements] = {
     "carbon", "silicon", "manganese", "nickel", "molybdenum", "chromium", "vanadium", "iron"};
 
+// Lowest and highest accepted content (wt%) of slots 1 to 7, both included:
+// the ranges of the composition dialogue of the two calculation programs,
+// which the preparation program and tovrel check before they hand a steel on.
+struct CompositionBound {
+  double lowest;
+  double highest;
+};
+inline constexpr CompositionBound composition_bounds[7] = {
+    {0.0001, 2.0}, {0.0, 2.5}, {0.0, 3.5}, {0.0, 4.5}, {0.0, 1.5}, {0.0, 3.5}, {0.0, 1.5},
+};
+
 }  // namespace thermo

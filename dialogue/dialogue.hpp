@@ -1,7 +1,8 @@
 // The composition dialogue: one question an element, each answer read again
-// until it is a number, and a value outside the element's range either
-// replaced or kept by the answer 999. The kinetics program asks in upper
-// case; the bainite stage asks the same questions in its own texts.
+// until it is a number, and a value outside the element's range
+// (thermo::composition_bounds) either replaced or kept by the answer 999.
+// The kinetics program asks in upper case; the bainite stage asks the same
+// questions in its own texts.
 #pragma once
 
 #include <array>
@@ -9,14 +10,7 @@
 #include "platform/textio.hpp"
 #include "thermo/composition.hpp"
 
-namespace kinetics {
-
-// Lowest and highest accepted content (wt%) of slots 1 to 7, both included.
-struct CompositionBound {
-  double lowest;
-  double highest;
-};
-extern const CompositionBound composition_bounds[7];
+namespace dialogue {
 
 // The lines a dialogue writes: the seven prompts, the retry message, and the
 // texts of the out-of-range block (each written after its indentation).
@@ -56,4 +50,4 @@ void reedi(plat::Input& in, int& n, const DialogueTexts& t = kinetics_texts);
 void bound(plat::Input& in, double& x, double lower, double upper,
            const DialogueTexts& t = kinetics_texts);
 
-}  // namespace kinetics
+}  // namespace dialogue

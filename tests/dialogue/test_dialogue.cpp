@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "kinetics/dialogue.hpp"
+#include "dialogue/dialogue.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ Outcome dialogue(const std::string& answers, int selector = 0, double* next = nu
   plat::Input& in = t.in();
   int spare = 0;
   testing::internal::CaptureStdout();
-  kinetics::rcomp(in, r.c, spare, selector);
+  dialogue::rcomp(in, r.c, spare, selector);
   plat::screen().flush();
   r.screen = testing::internal::GetCapturedStdout();
   r.next_line = in.line_number() + 1;

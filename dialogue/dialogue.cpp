@@ -1,10 +1,6 @@
-#include "kinetics/dialogue.hpp"
+#include "dialogue/dialogue.hpp"
 
-namespace kinetics {
-
-const CompositionBound composition_bounds[7] = {
-    {0.0001, 2.0}, {0.0, 2.5}, {0.0, 3.5}, {0.0, 4.5}, {0.0, 1.5}, {0.0, 3.5}, {0.0, 1.5},
-};
+namespace dialogue {
 
 const DialogueTexts kinetics_texts = {
     {" CARBON WT % ?", " SILICON WT % ?", " MANGANESE WT % ?", " NICKEL WT % ?",
@@ -67,7 +63,7 @@ void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const D
                   ElementLines* lines) {
   int first = (selector >= 1 && selector <= 7) ? selector - 1 : 0;
   for (int k = first; k < 7; ++k) {
-    const CompositionBound& b = composition_bounds[k];
+    const thermo::CompositionBound& b = thermo::composition_bounds[k];
     plat::screen().line(t.prompt[k]);
     reed(in, c[k], t);
     int line = in.value_line(0);
@@ -83,4 +79,4 @@ void rcomp(plat::Input& in, thermo::Composition& c, int& /*spare*/, int selector
   ask_elements(in, c, selector, t, lines);
 }
 
-}  // namespace kinetics
+}  // namespace dialogue
