@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "kinetics/simtrans.hpp"
-#include "kinetics/simtrans_replay.hpp"
+#include "tests/support/simtrans_replay.hpp"
 
 namespace {
 
 using kinetics::SimOrder;
 using kinetics::SimTrans;
-using kinetics::SimTransCall;
-using kinetics::SimTransResult;
+using test_support::SimTransCall;
+using test_support::SimTransResult;
 
 const double pi = 3.141592654;
 const double obound = 2e4;  // 1/m, grain size 100 µm
@@ -466,7 +466,7 @@ std::vector<SimTransCall> far_reaching_sequence() {
 // filled: a non-finite or negative term must reach the full planes as in
 // the plain order.
 std::vector<SimTransCall> mixed_with(int at, double SimTransCall::*field, double value) {
-  std::vector<SimTransCall> calls = kinetics::mixed_sequence(200);
+  std::vector<SimTransCall> calls = test_support::mixed_sequence(200);
   calls[at - 1].*field = value;
   return calls;
 }
@@ -475,7 +475,7 @@ std::vector<Replay> replays() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   return {
-      {"mixed 500-step cooling run", kinetics::mixed_sequence(500), false},
+      {"mixed 500-step cooling run", test_support::mixed_sequence(500), false},
       {"plate tips past the last plane", far_reaching_sequence(), true},
       {"infinite plate growth in step 150", mixed_with(150, &SimTransCall::grwid, inf), true},
       {"diffusivity not a number in step 150", mixed_with(150, &SimTransCall::diffusy, nan), false},
@@ -500,11 +500,11 @@ TEST(BookkeepingOrders, FastEqualsPlainBitForBit) {
     std::string seen_plain;
     for (const SimTransCall& c : replay.calls) {
       testing::internal::CaptureStdout();
-      const bool booked_fast = kinetics::replay_call(*fast, c, rf);
+      const bool booked_fast = test_support::replay_call(*fast, c, rf);
       std::fflush(stdout);
       seen_fast += testing::internal::GetCapturedStdout();
       testing::internal::CaptureStdout();
-      const bool booked_plain = kinetics::replay_call(*plain, c, rp);
+      const bool booked_plain = test_support::replay_call(*plain, c, rp);
       std::fflush(stdout);
       seen_plain += testing::internal::GetCapturedStdout();
       ASSERT_TRUE(booked_fast && booked_plain);
@@ -526,8 +526,8 @@ TEST(BookkeepingOrders, MixedRunHasAllThreePhases) {
   SimTransResult r;
   testing::internal::CaptureStdout();
   bool booked = true;
-  for (const SimTransCall& c : kinetics::mixed_sequence(500)) {
-    booked = kinetics::replay_call(*st, c, r) && booked;
+  for (const SimTransCall& c : test_support::mixed_sequence(500)) {
+    booked = test_support::replay_call(*st, c, r) && booked;
   }
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

@@ -8,7 +8,7 @@
 
 #include "kinetics/simtrans.hpp"
 
-namespace kinetics {
+namespace test_support {
 
 // The inputs of one call, in the order of the call.
 struct SimTransCall {
@@ -50,9 +50,9 @@ struct SimTransResult {
 // that the kinetics program applies at the end of its step to the
 // non-pearlite fractions and the totals (a value that is not a number stays).
 // False when the bookkeeping refused the call.
-[[nodiscard]] bool replay_call(SimTrans& st, const SimTransCall& c, SimTransResult& r);
+[[nodiscard]] bool replay_call(kinetics::SimTrans& st, const SimTransCall& c, SimTransResult& r);
 
-// A synthetic run of `steps` steps (at most max_cohorts) that lasts 1500 s:
+// A synthetic run of `steps` steps (at most kinetics::max_cohorts) that lasts 1500 s:
 // each step 4 % longer than the one before, two of them 25 times shorter (as
 // when pearlite is about to start), growth slowing as the steel cools.
 // Allotriomorphic ferrite nucleates from the start, Widmanstätten ferrite
@@ -61,4 +61,4 @@ struct SimTransResult {
 // the boundary fill up; no height passes the last plane.
 std::vector<SimTransCall> mixed_sequence(int steps);
 
-}  // namespace kinetics
+}  // namespace test_support

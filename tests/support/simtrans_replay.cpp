@@ -1,9 +1,9 @@
-#include "kinetics/simtrans_replay.hpp"
+#include "tests/support/simtrans_replay.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kinetics {
+namespace test_support {
 
 namespace {
 
@@ -16,23 +16,23 @@ double bell(double x, double centre, double width) {
 
 }  // namespace
 
-bool replay_call(SimTrans& st, const SimTransCall& c, SimTransResult& r) {
-  const bool booked = qev_sim_trans(
+bool replay_call(kinetics::SimTrans& st, const SimTransCall& c, SimTransResult& r) {
+  const bool booked = kinetics::qev_sim_trans(
       st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3, c.diffusy, c.grwid, c.grpearl, c.ar,
       c.arwid, c.arpearl, c.viinca, c.viincwid, c.viincpearl, c.via, c.viwid, c.vipearl, c.voltot,
       c.obound, r.percentrans, r.vtotferrite, r.vareal, r.vwidreal, r.vpearlreal, r.varealinc,
       r.vwidrealinc, r.vpearlrealinc);
-  raise_to_floor(r.vareal);
-  raise_to_floor(r.varealinc);
-  raise_to_floor(r.vwidreal);
-  raise_to_floor(r.vwidrealinc);
-  raise_to_floor(r.vtotferrite);
-  raise_to_floor(r.percentrans);
+  kinetics::raise_to_floor(r.vareal);
+  kinetics::raise_to_floor(r.varealinc);
+  kinetics::raise_to_floor(r.vwidreal);
+  kinetics::raise_to_floor(r.vwidrealinc);
+  kinetics::raise_to_floor(r.vtotferrite);
+  kinetics::raise_to_floor(r.percentrans);
   return booked;
 }
 
 std::vector<SimTransCall> mixed_sequence(int steps) {
-  steps = std::clamp(steps, 0, max_cohorts);
+  steps = std::clamp(steps, 0, kinetics::max_cohorts);
   std::vector<SimTransCall> calls(steps);
   if (steps == 0) return calls;
 
@@ -87,4 +87,4 @@ std::vector<SimTransCall> mixed_sequence(int steps) {
   return calls;
 }
 
-}  // namespace kinetics
+}  // namespace test_support
