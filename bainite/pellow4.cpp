@@ -8,6 +8,7 @@
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
 #include "platform/checks.hpp"
+#include "platform/program.hpp"
 #include "thermo/ferritecarbon.hpp"
 #include "thermo/priorferrite.hpp"
 

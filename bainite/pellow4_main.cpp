@@ -2,6 +2,7 @@
 // on standard input (inppellow3.dat in a run of the chain) and writes A, B,
 // zelk2.tmp and outpellow3.dat in the working directory.
 #include "bainite/pellow4.hpp"
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 int main() {

@@ -1,6 +1,7 @@
 // finish: writes the final phase table results.dat from outvornak.dat and
 // outpellow3.dat.
 #include "handover/finish.hpp"
+#include "platform/program.hpp"
 
 int main() {
   plat::start_program("finish");

@@ -1,6 +1,7 @@
 // zelk: writes the phase history zelkphse.dat from zelk1.tmp, zelk2.tmp,
 // hermes.dat and outpellow3.dat.
 #include "handover/zelk.hpp"
+#include "platform/program.hpp"
 
 int main() {
   plat::start_program("zelk");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/checks.hpp"
+#include "platform/program.hpp"
 
 namespace kinetics {
 

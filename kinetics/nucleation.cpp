@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "kinetics/platetip.hpp"
 #include "kinetics/displacive.hpp"
+#include "kinetics/platetip.hpp"
 #include "kinetics/vornak.hpp"
+#include "platform/program.hpp"
 #include "thermo/powers.hpp"
 
 namespace kinetics {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kinetics/diffusivity.hpp"
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/ferritecarbon.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 namespace kinetics {

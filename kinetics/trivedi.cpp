@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 namespace kinetics {

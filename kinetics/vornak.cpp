@@ -9,6 +9,7 @@
 #include "dialogue/answers.hpp"
 #include "dialogue/dialogue.hpp"
 #include "kinetics/answers.hpp"
+#include "platform/program.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/report.hpp"

@@ -1,5 +1,6 @@
 // vornak2: the kinetics program without the history file zelk1.tmp.
 #include "kinetics/vornak.hpp"
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 int main() {

@@ -1,5 +1,6 @@
 // vornak3: the kinetics program with its history file zelk1.tmp.
 #include "kinetics/vornak.hpp"
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 int main() {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/program.hpp"
+
 namespace plat {
 
 std::string value_text(double v) {

@@ -1,7 +1,8 @@
 // Text input and output of the chain's programs: fixed-format records built
 // from edit descriptors, free-format (list-directed) records, a free-format
-// reader over a named file or standard input, output channels, the console
-// pause and the program's stop with an exit status.
+// reader over a named file or standard input, and output channels. A file
+// that cannot be opened, read or written ends the run with a message naming
+// it (status 1).
 #pragma once
 
 #include <cstdio>
@@ -10,28 +11,6 @@
 #include <string_view>
 
 namespace plat {
-
-// ---------------------------------------------------------------------------
-// Program identity and stopping
-
-// Name used at the head of every error line ("vornak3: ...").
-void set_program_name(std::string_view name);
-const std::string& program_name();
-
-// The start of every program: its name for the error lines; a write past a
-// limit on the size of files then fails (and is reported) instead of ending
-// the program by a signal; and at the end standard output must have taken
-// everything written to it (else status 1 with a message).
-void start_program(std::string_view name);
-
-// Ends the run with the given exit status after flushing every output.
-[[noreturn]] void stop(int status);
-
-// Writes "<program>: <message>" on standard error as one line.
-void complain(std::string_view message);
-
-// Writes "<program>: <message>" on standard error and stops with status 1.
-[[noreturn]] void fatal(std::string_view message);
 
 // ---------------------------------------------------------------------------
 // Edit descriptors, each rendering one field of a fixed-format record.
@@ -201,14 +180,5 @@ std::string quoted_field(std::string_view field);
 bool parse_real(std::string_view field, double& x);
 bool parse_single(std::string_view field, float& x);
 bool parse_integer(std::string_view field, int& n);
-
-// ---------------------------------------------------------------------------
-// The console: standard input for the answers and the pause.
-
-// Writes the text (when not empty) as one line of standard output; then, only
-// when standard input is a terminal, asks the operator to press Enter and
-// waits for one line. With an answer file, a pipe or no input it goes on at
-// once and consumes nothing.
-void pause(std::string_view text = {});
 
 }  // namespace plat

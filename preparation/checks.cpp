@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/checks.hpp"
+#include "platform/program.hpp"
 #include "thermo/composition.hpp"
 
 namespace preparation {

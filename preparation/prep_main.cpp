@@ -1,4 +1,5 @@
 // The preparation program, build prep.
+#include "platform/program.hpp"
 #include "preparation/prepare.hpp"
 
 int main() {

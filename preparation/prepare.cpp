@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/checks.hpp"
+#include "platform/program.hpp"
 #include "preparation/checks.hpp"
 #include "thermo/aa3_bsms.hpp"
 #include "thermo/activity.hpp"

@@ -10,6 +10,7 @@
 
 #include "files.hpp"
 #include "handover/answer_checks.hpp"
+#include "platform/program.hpp"
 #include "tests/support/scratch.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/checks.hpp"
+#include "platform/program.hpp"
 
 namespace {
 

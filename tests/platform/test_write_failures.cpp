@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/program.hpp"
 #include "platform/textio.hpp"
 
 namespace {

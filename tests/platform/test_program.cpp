@@ -1,0 +1,35 @@
+// The console pause.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/program.hpp"
+#include "platform/textio.hpp"
+
+namespace {
+
+// The pause neither blocks nor consumes a line when standard input is a file.
+TEST(Pause, GoesOnAtOnceWithoutATerminal) {
+  const char* name = "pause_input.txt";
+  {
+    std::FILE* f = std::fopen(name, "w");
+    std::fputs("first\n2.5\n", f);
+    std::fclose(f);
+  }
+  ASSERT_NE(std::freopen(name, "r", stdin), nullptr);
+  testing::internal::CaptureStdout();
+  plat::pause("DIFFUS ERROR !");
+  plat::pause();
+  std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(shown, "DIFFUS ERROR !\n");
+  plat::Input in;
+  double x = 0;
+  EXPECT_EQ(in.read({plat::v(x)}), plat::ReadEnd::bad_field);  // "first" is still the next line
+  EXPECT_EQ(in.read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(x, 2.5);
+  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+  plat::pause("again");
+}
+
+}  // namespace
