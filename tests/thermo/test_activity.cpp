@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/thermo/steels.hpp"
+#include "steels.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"

@@ -2,7 +2,7 @@
 // to wt%.
 #include <gtest/gtest.h>
 
-#include "tests/thermo/steels.hpp"
+#include "steels.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"
 

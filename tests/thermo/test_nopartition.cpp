@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tests/thermo/steels.hpp"
+#include "steels.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/thermo/steels.hpp"
+#include "steels.hpp"
 #include "thermo/composition.hpp"
 #include "thermo/report.hpp"
 
