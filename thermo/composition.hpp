@@ -1,7 +1,8 @@
 // The composition vector of a steel: eight contents in the main element
 // order C, Si, Mn, Ni, Mo, Cr, V, Fe. Callers fill the first seven in wt%;
 // the composition conversion fills the iron balance and turns the whole
-// vector into mole fractions in place.
+// vector into mole fractions in place. Beside it, the elements' names and
+// the range of each content that the models accept.
 #pragma once
 
 #include <array>
