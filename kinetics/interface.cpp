@@ -44,22 +44,22 @@ void diffusivity_grid(RunState& st) {
     if (k == grid_points) st.cendmol = st.bc[C];
     double d = 0.0;
     diffus(d, st.bc[C], st.abstemp, st.wdiff);
-    st.dif[k - 1] = d * 1e-4;
+    st.dif[k] = d * 1e-4;
   }
   for (int k = 1; k <= grid_points; ++k) {
-    if (!(st.dif[k - 1] < 0.0)) continue;
+    if (!(st.dif[k] < 0.0)) continue;
     if (k > repair_back) {
-      double d = st.dif[k - 1 - repair_back];
-      for (int j = k - repair_back + 1; j <= k; ++j) st.dif[j - 1] = d;
+      double d = st.dif[k - repair_back];
+      for (int j = k - repair_back + 1; j <= k; ++j) st.dif[j] = d;
     } else {
       double d = 0.0;
       for (int j = 1; j < k; ++j) {
-        if (st.dif[j - 1] >= 0.0) {
-          d = st.dif[j - 1];
+        if (st.dif[j] >= 0.0) {
+          d = st.dif[j];
           break;
         }
       }
-      for (int m = 1; m <= k; ++m) st.dif[m - 1] = d;
+      for (int m = 1; m <= k; ++m) st.dif[m] = d;
     }
   }
 }
@@ -85,9 +85,9 @@ bool interface_and_driving_forces(RunState& st) {
   diffusivity_grid(st);
   st.cintmol = (st.cstartmol - st.cendmol) / static_cast<double>(grid_intervals);
   double sum = 0.0;
-  for (int k = 1; k <= grid_intervals; ++k) sum = sum + st.dif[k - 1] * st.cintmol;
+  for (int k = 1; k <= grid_intervals; ++k) sum = sum + st.dif[k] * st.cintmol;
   if (st.cstartmol == st.cendmol) {
-    st.diffusy[i2] = st.dif[0];
+    st.diffusy[i2] = st.dif[1];
   } else {
     st.diffusy[i2] = sum / (st.cstartmol - st.cendmol);
   }

@@ -17,6 +17,7 @@
 
 #include "kinetics/pearlite.hpp"
 #include "kinetics/simtrans.hpp"
+#include "platform/onebased.hpp"
 #include "platform/textio.hpp"
 #include "thermo/composition.hpp"
 
@@ -29,11 +30,7 @@ enum class Variant { vornak3, vornak2 };
 inline constexpr int max_steps = 4001;
 
 // One per-step array: element i belongs to step i, i = 1 to max_steps.
-struct StepArray {
-  std::array<double, max_steps> v;
-  double& operator[](int step) { return v[step - 1]; }
-  double operator[](int step) const { return v[step - 1]; }
-};
+using StepArray = plat::OneBased<double, max_steps>;
 
 // Rows of the thermodynamic report's temperature tables.
 using ReportTable = std::array<double, 40>;
@@ -104,7 +101,7 @@ struct RunState {
   // Widmanstätten and pearlite carbon limits, the pearlite growth rate (m/s),
   // the martensite test.
   double xeq, cxyy, cxyx, peqvolfracferr;
-  std::array<double, grid_points> dif;
+  plat::OneBased<double, grid_points> dif;
   double wdiff, cstartmol, cendmol, cintmol;
   double fpro, fto, xmaxwid, cxmaxwid, vel, cxminpear, xms, martenste;
 

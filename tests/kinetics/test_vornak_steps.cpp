@@ -518,8 +518,8 @@ TEST_F(Interface, StepOneStartsFromTheSteelsCarbon) {
   // no repair at 700 degC: the mean of the first 50 points
   double sum = 0.0;
   for (int k = 1; k <= 50; ++k) {
-    EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
-    sum += st->dif[k - 1];
+    EXPECT_EQ(st->dif[k], raw(k)) << k;
+    sum += st->dif[k];
   }
   EXPECT_NEAR(st->diffusy[1], sum / 50.0, 1e-12 * sum / 50.0);
   EXPECT_EQ(st->para3[1], std::sqrt(2.0 * (st->cinf - st->cxyy) / (st->cxyx - st->cinf)));
@@ -541,8 +541,8 @@ TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
   while (raw(first) < 0.0) ++first;
   ASSERT_GT(first, 5);
   ASSERT_LE(first, 51);
-  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k - 1], 0.0) << k;
-  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
+  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k], 0.0) << k;
+  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->dif[k], raw(k)) << k;
   EXPECT_GT(st->diffusy[1], 0.0);
 }
 
@@ -555,7 +555,7 @@ TEST_F(Interface, CarbonOutsideTheGrowthRangeGrowsNothing) {
   EXPECT_EQ(st->cxyy, cxyy);
   EXPECT_EQ(st->para1[2], 0.0);
   EXPECT_EQ(st->para3[2], 0.0);
-  EXPECT_EQ(st->diffusy[2], st->dif[0]);
+  EXPECT_EQ(st->diffusy[2], st->dif[1]);
   EXPECT_GT(st->diffusy[2], 0.0);
   // the austenite below the ferrite's carbon
   st->cinf = st->cxyx / 2.0;
