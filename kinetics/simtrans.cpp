@@ -195,7 +195,7 @@ int plane_near(double h) {
 // holds on a leading run of planes (y grows with the plane number). The
 // search starts at the plane near h and walks to the end of the run.
 template <class Holds>
-int leading_planes(const std::array<double, iyplane + 1>& y, int count, double h, Holds holds) {
+int leading_planes(const PlaneTable& y, int count, double h, Holds holds) {
   int i = std::clamp(plane_near(h), 0, count);
   while (i < count && holds(y[i + 1])) ++i;
   while (i > 0 && !holds(y[i])) --i;
@@ -232,10 +232,10 @@ constexpr double safe_total = 1e300;
 // terms' total is finite, far below overflow. `reached` = the planes below
 // the highest height, the only ones summed.
 template <class Whole, class Growth>
-void phase_sums(SimTransWork& w, const std::array<double, iyplane + 1>& y, int reached,
-                int full, int n, const std::array<double, max_cohorts + 1>& q,
-                const std::array<double, max_cohorts + 1>& preq, Whole whole, Growth growth,
-                std::array<double, iyplane + 1>& doex) {
+void phase_sums(SimTransWork& w, const PlaneTable& y, int reached,
+                int full, int n, const CohortTable& q,
+                const CohortTable& preq, Whole whole, Growth growth,
+                PlaneTable& doex) {
   int nranges = 0;
   bool negative = false;
   double total = 0.0;  // not a number or infinite as soon as a term is

@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "platform/onebased.hpp"
+
 namespace kinetics {
 
 // Boundary planes at distance y from the grain boundary, in three spacings.
@@ -29,6 +31,11 @@ inline constexpr double yend = 0.01;  // m, the last plane: the farthest distanc
 // One nucleation cohort per time step, as many as the kinetics program's
 // per-step arrays hold steps.
 inline constexpr int max_cohorts = 4001;
+
+// A value for each boundary plane, plane i = 1 to iyplane, and for each
+// cohort, cohort n = 1 to max_cohorts.
+using PlaneTable = plat::OneBased<double, iyplane>;
+using CohortTable = plat::OneBased<double, max_cohorts>;
 
 // The kinetics program raises the fractions it hands back to the bookkeeping
 // (and several per-step values) to this floor at the end of every step: below
@@ -59,51 +66,53 @@ struct SimTransWork {
     int hi;
     double term;
   };
-  std::array<double, max_cohorts + 1> age{};      // s, age at the start of the step
-  std::array<unsigned char, max_cohorts + 1> isnew{};
-  std::array<double, iyplane + 1> doexa{};        // extended area increments by plane
-  std::array<double, iyplane + 1> doexwid{};
-  std::array<double, iyplane + 1> doexpearl{};
+  CohortTable age{};                                   // s, each cohort's age at the start of the step
+  plat::OneBased<unsigned char, max_cohorts> isnew{};  // 1 for a cohort new in the step
+  PlaneTable doexa{};                                  // extended area increments by plane, 1/m
+  PlaneTable doexwid{};
+  PlaneTable doexpearl{};
+  // The runs in the order taken, from 0. A run end is the plane after which
+  // a run ends, 0 to iyplane (0: before the first plane); the segments
+  // between consecutive run ends are numbered from 0.
   std::array<Range, 2 * max_cohorts> ranges{};
-  std::array<unsigned char, iyplane + 1> cut{};   // planes after which a run ends
-  std::array<int, iyplane + 1> rank{};            // run end -> segment number
-  std::array<int, iyplane + 2> segend{};          // segment number -> last plane
-  std::array<double, iyplane + 2> segsum{};       // cohort sum of each segment
+  std::array<unsigned char, iyplane + 1> cut{};  // marks the run ends
+  std::array<int, iyplane + 1> rank{};           // run end -> segment number
+  std::array<int, iyplane + 2> segend{};         // segment number -> last plane
+  std::array<double, iyplane + 2> segsum{};      // cohort sum of each segment
 };
 
 // The bookkeeping of one simulation. Zero at construction; the first call
-// builds the plane grid. Tables are indexed from 1 (planes 1 to iyplane,
-// cohorts 1 to max_cohorts); element 0 is not used.
+// builds the plane grid.
 struct SimTrans {
   // Per plane: distance from the boundary, real areas per unit volume of the
   // three phases, and the same as last saved before an increment.
-  std::array<double, iyplane + 1> y{};
-  std::array<double, iyplane + 1> orea{};
-  std::array<double, iyplane + 1> orewid{};
-  std::array<double, iyplane + 1> orepearl{};
-  std::array<double, iyplane + 1> preorea{};
-  std::array<double, iyplane + 1> preorewid{};
-  std::array<double, iyplane + 1> preorepearl{};
+  PlaneTable y{};
+  PlaneTable orea{};
+  PlaneTable orewid{};
+  PlaneTable orepearl{};
+  PlaneTable preorea{};
+  PlaneTable preorewid{};
+  PlaneTable preorepearl{};
 
   // Per cohort (cohort n is nucleated in step n): birth time; particles per
   // unit volume nucleated at boundaries and at inclusions; heights (the
   // allotriomorphs' half-thickness, the plate tips' and pearlite fronts'
   // distances from the boundary) now and before the current step; the
   // extended thickness of the boundary layer at birth.
-  std::array<double, max_cohorts + 1> timeofnucl{};
-  std::array<double, max_cohorts + 1> nopartgba{};
-  std::array<double, max_cohorts + 1> nopartgbwid{};
-  std::array<double, max_cohorts + 1> nopartgbpearl{};
-  std::array<double, max_cohorts + 1> nopartinca{};
-  std::array<double, max_cohorts + 1> nopartincwid{};
-  std::array<double, max_cohorts + 1> nopartincpearl{};
-  std::array<double, max_cohorts + 1> qa{};
-  std::array<double, max_cohorts + 1> qwid{};
-  std::array<double, max_cohorts + 1> qpearl{};
-  std::array<double, max_cohorts + 1> preqa{};
-  std::array<double, max_cohorts + 1> preqwid{};
-  std::array<double, max_cohorts + 1> preqpearl{};
-  std::array<double, max_cohorts + 1> extthick{};
+  CohortTable timeofnucl{};
+  CohortTable nopartgba{};
+  CohortTable nopartgbwid{};
+  CohortTable nopartgbpearl{};
+  CohortTable nopartinca{};
+  CohortTable nopartincwid{};
+  CohortTable nopartincpearl{};
+  CohortTable qa{};
+  CohortTable qwid{};
+  CohortTable qpearl{};
+  CohortTable preqa{};
+  CohortTable preqwid{};
+  CohortTable preqpearl{};
+  CohortTable extthick{};
 
   double v = 0.0;          // the unit volume the routine works in, 1.0 from the first call
   double vaext = 0.0;      // boundary-nucleated volume fractions integrated over the planes

@@ -387,10 +387,10 @@ TEST_P(Bookkeeping, StepBeyondTheCohortTablesIsRefused) {
 // Fast order against plain order
 
 // First element at which two tables differ in their bits, or -1.
-template <std::size_t N>
-int first_difference(const std::array<double, N>& a, const std::array<double, N>& b) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) return int(i);
+template <int N>
+int first_difference(const plat::OneBased<double, N>& a, const plat::OneBased<double, N>& b) {
+  for (int i = 1; i <= N; ++i) {
+    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) return i;
   }
   return -1;
 }
