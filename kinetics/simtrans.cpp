@@ -345,13 +345,35 @@ double interval_width(int i) {
 
 }  // namespace
 
-bool qev_sim_trans(SimTrans& st, int i2, [[maybe_unused]] double time, double pretime,
-                   double dtime, double para1, double para3, double diffusy, double grwid,
-                   double grpearl, double ar, double arwid, double arpearl, double viinca,
-                   double viincwid, double viincpearl, double via, double viwid, double vipearl,
-                   double voltot, double obound, double& percentrans, double& vtotferrite,
-                   double& vareal, double& vwidreal, double& vpearlreal, double& varealinc,
-                   double& vwidrealinc, double& vpearlrealinc) {
+bool qev_sim_trans(SimTrans& st, const SimTransCall& call, SimTransResult& result) {
+  // the step's inputs and the fractions carried from step to step, by the model's names
+  const int i2 = call.i2;
+  const double pretime = call.pretime;
+  const double dtime = call.dtime;
+  const double para1 = call.para1;
+  const double para3 = call.para3;
+  const double diffusy = call.diffusy;
+  const double grwid = call.grwid;
+  const double grpearl = call.grpearl;
+  const double ar = call.ar;
+  const double arwid = call.arwid;
+  const double arpearl = call.arpearl;
+  const double viinca = call.viinca;
+  const double viincwid = call.viincwid;
+  const double viincpearl = call.viincpearl;
+  const double via = call.via;
+  const double viwid = call.viwid;
+  const double vipearl = call.vipearl;
+  const double voltot = call.voltot;
+  const double obound = call.obound;
+  double& percentrans = result.percentrans;
+  double& vtotferrite = result.vtotferrite;
+  double& vareal = result.vareal;
+  double& vwidreal = result.vwidreal;
+  double& vpearlreal = result.vpearlreal;
+  double& varealinc = result.varealinc;
+  double& vwidrealinc = result.vwidrealinc;
+  double& vpearlrealinc = result.vpearlrealinc;
   if (i2 < 1 || i2 > max_cohorts) {
     plat::screen().line("BOOKKEEPING HOLDS " + std::to_string(max_cohorts) +
                         " NUCLEATION COHORTS - STEP " + std::to_string(i2) + " NOT BOOKED");

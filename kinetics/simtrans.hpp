@@ -123,29 +123,54 @@ struct SimTrans {
   SimTransWork work{};
 };
 
-// One time step of the bookkeeping. Step i2 (1 at the first call, then one
-// more at each call) books cohort i2, born at `pretime`, and grows all cohorts
-// over `dtime`. Rates and growth constants are the step's: thickening
-// constants `para1` (one-dimensional) and `para3` (three-dimensional), carbon
-// diffusivity `diffusy` (m²/s), plate and pearlite growth rates (m/s), aspect
-// ratios, nucleation rates at inclusions (per m³ and s) and at boundaries (per
-// m² of boundary and s), total volume `voltot` (for `percentrans` only) and
-// boundary area per unit volume `obound` (1/m). The six real fractions go in
-// as the previous call returned them and come back grown; `vtotferrite` is
-// their total and `percentrans` the same in percent. `time`, the end of the
-// step, is not used.
+// The inputs of one step of the bookkeeping, in the order of the model's
+// call. Step i2 (1 at the first call, then one more at each call) books
+// cohort i2, born at `pretime`, and grows all cohorts over `dtime` with the
+// step's rates and growth constants. The aspect ratios and the total volume
+// start at the kinetics program's values.
+struct SimTransCall {
+  int i2 = 0;               // the step, and the cohort it books
+  double time = 0.0;        // s, the end of the step; not used
+  double pretime = 0.0;     // s, the start of the step
+  double dtime = 0.0;       // s, the step length
+  double para1 = 0.0;       // one-dimensional thickening constant of allotriomorphs
+  double para3 = 0.0;       // three-dimensional one, of allotriomorphs at inclusions
+  double diffusy = 0.0;     // m²/s, carbon diffusivity
+  double grwid = 0.0;       // m/s, plate lengthening rate
+  double grpearl = 0.0;     // m/s, pearlite growth rate
+  double ar = 3.0;          // aspect ratios of allotriomorphs, plates and pearlite
+  double arwid = 0.05;
+  double arpearl = 1.0;
+  double viinca = 0.0;      // nucleation rates at inclusions, 1/(m³ s): allotriomorphs,
+  double viincwid = 0.0;    // plates,
+  double viincpearl = 0.0;  // pearlite
+  double via = 0.0;         // the same at boundaries, 1/(m² of boundary s)
+  double viwid = 0.0;
+  double vipearl = 0.0;
+  double voltot = 1.0;      // the total volume, for percentrans only
+  double obound = 0.0;      // 1/m, boundary area per unit volume
+};
+
+// The results of a step: the six real fractions, which go in as the previous
+// call returned them and come back grown, their total `vtotferrite` and the
+// same in percent of `voltot`.
+struct SimTransResult {
+  double percentrans = 0.0;
+  double vtotferrite = 0.0;
+  double vareal = 0.0;
+  double vwidreal = 0.0;
+  double vpearlreal = 0.0;
+  double varealinc = 0.0;
+  double vwidrealinc = 0.0;
+  double vpearlrealinc = 0.0;
+};
+
+// One time step of the bookkeeping.
 //
 // A cohort height beyond the last plane writes "YEND TOO SMALL - ERROR !" and
 // pauses; the step is completed. A step beyond the cohort tables (i2 outside
 // 1 to max_cohorts) is refused with one message line and changes nothing:
 // the result is then false.
-[[nodiscard]] bool qev_sim_trans(SimTrans& st, int i2, double time, double pretime, double dtime,
-                                 double para1, double para3, double diffusy, double grwid,
-                                 double grpearl, double ar, double arwid, double arpearl,
-                                 double viinca, double viincwid, double viincpearl, double via,
-                                 double viwid, double vipearl, double voltot, double obound,
-                                 double& percentrans, double& vtotferrite, double& vareal,
-                                 double& vwidreal, double& vpearlreal, double& varealinc,
-                                 double& vwidrealinc, double& vpearlrealinc);
+[[nodiscard]] bool qev_sim_trans(SimTrans& st, const SimTransCall& call, SimTransResult& result);
 
 }  // namespace kinetics

@@ -17,11 +17,7 @@ double bell(double x, double centre, double width) {
 }  // namespace
 
 bool replay_call(SimTrans& st, const SimTransCall& c, SimTransResult& r) {
-  const bool booked = qev_sim_trans(
-      st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3, c.diffusy, c.grwid, c.grpearl, c.ar,
-      c.arwid, c.arpearl, c.viinca, c.viincwid, c.viincpearl, c.via, c.viwid, c.vipearl, c.voltot,
-      c.obound, r.percentrans, r.vtotferrite, r.vareal, r.vwidreal, r.vpearlreal, r.varealinc,
-      r.vwidrealinc, r.vpearlrealinc);
+  const bool booked = qev_sim_trans(st, c, r);
   raise_to_floor(r.vareal);
   raise_to_floor(r.varealinc);
   raise_to_floor(r.vwidreal);

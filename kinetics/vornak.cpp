@@ -273,12 +273,44 @@ std::string degrees(double t) { return celsius(t, 2, "degC"); }
 // The bookkeeping of the step and the totals of the three phases.
 void book_step(RunState& st) {
   const int i2 = st.i2;
-  bool booked = qev_sim_trans(st.sim, i2, st.time, st.pretime, st.dtime, st.para1[i2], st.para3[i2],
-                              st.diffusy[i2], st.grwid[i2], st.grpearl[i2], st.ar, st.arwid,
-                              st.arpearl, st.viinca[i2], st.viincwid[i2], st.viincpearl[i2],
-                              st.via[i2], st.viwid[i2], st.vipearl[i2], st.voltot, st.obound,
-                              st.percentrans, st.vtotferrite, st.vareal, st.vwidreal,
-                              st.vpearlreal, st.varealinc, st.vwidrealinc, st.vpearlrealinc);
+  const SimTransCall call{.i2 = i2,
+                          .time = st.time,
+                          .pretime = st.pretime,
+                          .dtime = st.dtime,
+                          .para1 = st.para1[i2],
+                          .para3 = st.para3[i2],
+                          .diffusy = st.diffusy[i2],
+                          .grwid = st.grwid[i2],
+                          .grpearl = st.grpearl[i2],
+                          .ar = st.ar,
+                          .arwid = st.arwid,
+                          .arpearl = st.arpearl,
+                          .viinca = st.viinca[i2],
+                          .viincwid = st.viincwid[i2],
+                          .viincpearl = st.viincpearl[i2],
+                          .via = st.via[i2],
+                          .viwid = st.viwid[i2],
+                          .vipearl = st.vipearl[i2],
+                          .voltot = st.voltot,
+                          .obound = st.obound};
+  // the fractions as the step before left them
+  SimTransResult r{.percentrans = st.percentrans,
+                   .vtotferrite = st.vtotferrite,
+                   .vareal = st.vareal,
+                   .vwidreal = st.vwidreal,
+                   .vpearlreal = st.vpearlreal,
+                   .varealinc = st.varealinc,
+                   .vwidrealinc = st.vwidrealinc,
+                   .vpearlrealinc = st.vpearlrealinc};
+  const bool booked = qev_sim_trans(st.sim, call, r);
+  st.percentrans = r.percentrans;
+  st.vtotferrite = r.vtotferrite;
+  st.vareal = r.vareal;
+  st.vwidreal = r.vwidreal;
+  st.vpearlreal = r.vpearlreal;
+  st.varealinc = r.varealinc;
+  st.vwidrealinc = r.vwidrealinc;
+  st.vpearlrealinc = r.vpearlrealinc;
   // the loop never runs more steps than the cohort tables hold
   if (!booked) plat::fatal("step " + std::to_string(i2) + " lies beyond the cohort tables");
   st.vtotareal = st.vareal + st.varealinc;

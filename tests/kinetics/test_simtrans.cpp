@@ -75,14 +75,7 @@ class Bookkeeping : public testing::TestWithParam<SimOrder> {
 
   // One call, the fractions passed back to the next as they were returned,
   // without the kinetics program's floor.
-  bool call(const SimTransCall& c) {
-    return kinetics::qev_sim_trans(*st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3,
-                                   c.diffusy, c.grwid, c.grpearl, c.ar, c.arwid, c.arpearl,
-                                   c.viinca, c.viincwid, c.viincpearl, c.via, c.viwid, c.vipearl,
-                                   c.voltot, c.obound, r.percentrans, r.vtotferrite, r.vareal,
-                                   r.vwidreal, r.vpearlreal, r.varealinc, r.vwidrealinc,
-                                   r.vpearlrealinc);
-  }
+  bool call(const SimTransCall& c) { return kinetics::qev_sim_trans(*st, c, r); }
 
   // The call with standard output captured.
   std::string call_seen(const SimTransCall& c) {
