@@ -144,14 +144,24 @@ bool interface_and_driving_forces(RunState& st) {
     st.wtickg = st.cinf < st.cxmaxwid ? 1.0 : 0.0;
   }
 
-  // Pearlite: Mo goes in the fifth and Cr in the sixth content on purpose,
-  // and no V; the model reads them in its own element order.
-  pearlite::pearl(st.pearlst, st.cinf * 100.0, st.c[Si], st.c[Mn], st.c[Ni], st.c[Mo], st.c[Cr],
-                  0.0, st.trantemp, 1, 1, st.px1gc, st.px2gc, st.px1cg, st.px2cg, st.px1ga,
-                  st.px2ga, st.px1ag, st.px2ag, st.vel1, st.x1gc, st.x2gc, st.x1cg, st.x2cg,
-                  st.x1ga, st.x2ga, st.x1ag, st.x2ag, st.vel2, st.sc, st.s, 1);
-  st.vel = 0.01 * st.vel1;
-  mftowgt(st.c, st.px1gc, wt);
+  // Pearlite: the steel's Mo goes in the model's Cr slot and its Cr in the
+  // Mo slot on purpose, and no V; the model reads them in its own order.
+  pearlite::PearlInput asked{};
+  asked.c[pearlite::C] = st.cinf * 100.0;
+  asked.c[pearlite::Si] = st.c[Si];
+  asked.c[pearlite::Mn] = st.c[Mn];
+  asked.c[pearlite::Ni] = st.c[Ni];
+  asked.c[pearlite::Cr] = st.c[Mo];
+  asked.c[pearlite::Mo] = st.c[Cr];
+  asked.c[pearlite::Cu] = 0.0;
+  asked.ti = st.trantemp;
+  asked.isample = 1;
+  asked.ipara = 1;
+  asked.jpearl = 1;
+  pearlite::PearlResult& p = st.pearlres;
+  pearlite::pearl(st.pearlst, asked, p);
+  st.vel = 0.01 * p.vel1;
+  mftowgt(st.c, p.px1gc, wt);
   st.cxminpear = wt / 100.0;
   if (st.cinf >= 0.93 * st.cxminpear) st.iflagpearlsoon = st.iflagpearlsoon + 1;
   st.pearltick = st.cinf >= st.cxminpear ? 1.0 : 0.0;

@@ -107,8 +107,7 @@ struct RunState {
 
   // Outputs of the pearlite model: paraequilibrium and local-equilibrium
   // corners (mole fractions), the two rates (cm/s) and the spacings (cm).
-  double px1gc, px2gc, px1cg, px2cg, px1ga, px2ga, px1ag, px2ag, vel1;
-  double x1gc, x2gc, x1cg, x2cg, x1ga, x2ga, x1ag, x2ag, vel2, sc, s;
+  pearlite::PearlResult pearlres;
 
   // Nucleation: barriers (J), inclusion counts and surface (1/m^3, 1/m),
   // boundary sites (1/m^2), exponents, critical nucleus and incubation,
