@@ -66,9 +66,9 @@ struct SimTransWork {
     int hi;
     double term;
   };
-  CohortTable age{};                                   // s, each cohort's age at the start of the step
+  CohortTable age{};                                   // s, cohort ages at the step's start
   plat::OneBased<unsigned char, max_cohorts> isnew{};  // 1 for a cohort new in the step
-  PlaneTable doexa{};                                  // extended area increments by plane, 1/m
+  PlaneTable doexa{};                                  // 1/m, extended area increments by plane
   PlaneTable doexwid{};
   PlaneTable doexpearl{};
   // The runs in the order taken, from 0. A run end is the plane after which
