@@ -64,6 +64,13 @@ void diffusivity_grid(Interface& ifc, const Step& step, const thermo::Compositio
   }
 }
 
+// The displacive-start test as a flag (dispstart gives 1.0 or 0.0).
+bool displacive_start(double threshold, double T, double gmax, double df) {
+  double tick = 0.0;
+  dispstart(tick, threshold, T, gmax, df);
+  return tick == 1.0;
+}
+
 }  // namespace
 
 bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, Pearlite& pl,
@@ -125,24 +132,24 @@ bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, P
     if (ifc.fto > 0.0) ifc.fto = 0.0;
   }
 
-  dispstart(ifc.wtickn, widmste, step.abstemp, arr.gmax[i2], ifc.fpro);
-  dispstart(ifc.btickn, bainste, step.abstemp, arr.gmax[i2], ifc.fto);
-  if (ifc.wtickn == 1.0) ifc.widgo = 1.0;
-  if (ifc.btickn == 1.0) {
+  ifc.wtickn = displacive_start(widmste, step.abstemp, arr.gmax[i2], ifc.fpro);
+  ifc.btickn = displacive_start(bainste, step.abstemp, arr.gmax[i2], ifc.fto);
+  if (ifc.wtickn) ifc.widgo = true;
+  if (ifc.btickn) {
     plat::Output& screen = plat::screen();
     screen.put(plat::List().a("WARNING BAINITE FORMATION IS POSSIBLE"));
     screen.put(plat::List().a("THIS IS NOT ALLOWED FOR IN THIS MODEL"));
     screen.put(plat::List().a("Pellowan3 is taking over"));
-    step.timestop = 1;
+    step.timestop = true;
   }
 
   // Widmanstätten plates grow while the austenite lies below the
   // paraequilibrium carbon with 50 J/mol stored
-  if (ifc.widgo == 1.0) {
+  if (ifc.widgo) {
     interpol(rep.stxeq2, rep.stctemp, step.trantemp, ifc.xmaxwid);
     mftowgt(ans.c, ifc.xmaxwid, wt);
     ifc.cxmaxwid = wt / 100.0;
-    ifc.wtickg = step.cinf < ifc.cxmaxwid ? 1.0 : 0.0;
+    ifc.wtickg = step.cinf < ifc.cxmaxwid;
   }
 
   // Pearlite: the steel's Mo goes in the model's Cr slot and its Cr in the
@@ -165,18 +172,18 @@ bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, P
   mftowgt(ans.c, p.px1gc, wt);
   ifc.cxminpear = wt / 100.0;
   if (step.cinf >= 0.93 * ifc.cxminpear) step.iflagpearlsoon = step.iflagpearlsoon + 1;
-  ifc.pearltick = step.cinf >= ifc.cxminpear ? 1.0 : 0.0;
+  ifc.pearltick = step.cinf >= ifc.cxminpear;
 
   // martensite start of the remaining austenite: the free-energy change
   // that martensite needs at its carbon (J/mol)
   ifc.xms = ifc.dc[C] > xms_cap ? xms_cap : ifc.dc[C];
   ifc.martenste = martensite_need(ifc.xms);
   if (ifc.fto < ifc.martenste) {
-    ifc.mtick = 1.0;
+    ifc.mtick = true;
     plat::screen().put(plat::List().a("BELOW MS TEMPERATURE OF RESIDUAL AUSTENITE"));
     return true;
   }
-  ifc.mtick = 0.0;
+  ifc.mtick = false;
   return false;
 }
 

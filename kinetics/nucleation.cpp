@@ -91,19 +91,19 @@ void nucleation_rates(Nucleation& nuc, StepArrays& arr, const Answers& ans,
 
   // the rates the bookkeeping takes, switched by the step's flags
   arr.via[i2] = arr.riagbss[i2];
-  arr.riapearlgbss[i2] = ifc.pearltick == 1.0 ? model.modnucpearl * arr.riagbss[i2] : 0.0;
+  arr.riapearlgbss[i2] = ifc.pearltick ? model.modnucpearl * arr.riagbss[i2] : 0.0;
   arr.vipearl[i2] = arr.riapearlgbss[i2];
-  arr.viwid[i2] = ifc.wtickn == 0.0 ? 0.0 : arr.widiareass[i2];
+  arr.viwid[i2] = ifc.wtickn ? arr.widiareass[i2] : 0.0;
   arr.viinca[i2] = arr.rivincss[i2];
-  arr.rivpearlincss[i2] = ifc.pearltick == 1.0 ? model.modnucpearl * arr.rivincss[i2] : 0.0;
+  arr.rivpearlincss[i2] = ifc.pearltick ? model.modnucpearl * arr.rivincss[i2] : 0.0;
   arr.viincpearl[i2] = arr.rivpearlincss[i2];
-  arr.viincwid[i2] = ifc.wtickn == 0.0 ? 0.0 : arr.widincivolss[i2];
-  arr.grpearl[i2] = ifc.pearltick == 1.0 ? ifc.vel : 0.0;
+  arr.viincwid[i2] = ifc.wtickn ? arr.widincivolss[i2] : 0.0;
+  arr.grpearl[i2] = ifc.pearltick ? ifc.vel : 0.0;
 
   // plate lengthening below the Widmanstätten carbon limit
-  if (ifc.wtickg == 0.0) {
+  if (!ifc.wtickg) {
     arr.grwid[i2] = 0.0;
-  } else if (ifc.wtickg == 1.0) {
+  } else {
     // the tip's diffusivities take the C-C energy of the remaining austenite
     nuc.cmolres = ifc.dc[thermo::C];
     progc(nuc.vmax, step.trantemp, ifc.xmaxwid, ifc.w, ifc.w, nuc.cmolres);

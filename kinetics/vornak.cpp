@@ -80,18 +80,18 @@ void step_temperature(Step& step, const Answers& ans, const Report& rep) {
 
 EarlyEnd finish_tests(Step& step, Analytic& cmp, const Answers& ans, const Constants& model,
                       const Interface& ifc, const StepArrays& arr) {
-  if (ifc.mtick == 1.0) {
+  if (ifc.mtick) {
     step.vmartretaus = step.vtotferrite;
-    step.ifinish = 1;
+    step.ifinish = true;
     return {};
   }
   if (step.vtotferrite >= 0.998) {
-    step.ifinish = 1;
+    step.ifinish = true;
     return {};
   }
   step.stopreac = 0.998 * ifc.peqvolfracferr;
   if (step.vtotpearlreal == 0.0 && step.vtotferrite >= step.stopreac) {
-    step.ifinish = 1;
+    step.ifinish = true;
     return {};
   }
   // carbon left in the austenite by the allotriomorphic and Widmanstätten ferrite
@@ -102,7 +102,7 @@ EarlyEnd finish_tests(Step& step, Analytic& cmp, const Answers& ans, const Const
   const bool shown_only = comparison_on(ans.ith);
   if (std::isnan(cinf) || (!shown_only && !(cinf >= 0.0 && cinf <= cinf_highest))) {
     // an austenite the model cannot hold: the step finishes on the carbon before
-    step.ifinish = 1;
+    step.ifinish = true;
     return {EarlyEnd::Why::carbon_out_of_range, 100.0 * cinf};
   }
   step.cinf = cinf;
@@ -466,8 +466,8 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
     screen.put(history_record(step));
     if (history) files.zelk1.put(history_record(step));
 
-    if (step.timestop == 1) break;
-    if (step.ifinish == 1) break;
+    if (step.timestop) break;
+    if (step.ifinish) break;
     if (step.trantemp <= rep.stoptemp) break;
   }
 

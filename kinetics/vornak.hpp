@@ -118,8 +118,8 @@ struct Step {
 
   int iflagpearlsoon;  // steps at which the austenite's carbon lay near pearlite's;
                        // while it stands at 1 the steps are 25 times shorter
-  int timestop;        // 1 once bainite could form: the run ends after the step
-  int ifinish;         // 1 once a finish test holds: the run ends after the step
+  bool timestop;       // set once bainite could form: the run ends after the step
+  bool ifinish;        // set once a finish test holds: the run ends after the step
 
   // real fractions of allotriomorphic and Widmanstätten ferrite and pearlite
   // from boundaries and from inclusions
@@ -154,18 +154,18 @@ struct Interface {
   double fpro;               // J/mol, driving force of paraequilibrium ferrite
   double fto;                // J/mol, free-energy change without partition
 
-  double wtickn;     // 1.0: Widmanstätten ferrite nucleates in the step, else 0.0
-  double btickn;     // 1.0: bainite could form, else 0.0
-  double widgo;      // 1.0 from the first step with wtickn on, else 0.0
-  double wtickg;     // 1.0: the plates lengthen in the step, else 0.0
+  bool wtickn;       // Widmanstätten ferrite nucleates in the step
+  bool btickn;       // bainite could form at the step temperature
+  bool widgo;        // set from the first step with wtickn on: plates may lengthen
+  bool wtickg;       // the plates lengthen in the step
   double xmaxwid;    // carbon limit of Widmanstätten growth, mole fraction
   double cxmaxwid;   // the same, weight fraction
   double vel;        // m/s, pearlite growth rate
   double cxminpear;  // carbon from which pearlite grows, weight fraction
-  double pearltick;  // 1.0: pearlite nucleates and grows in the step, else 0.0
+  bool pearltick;    // pearlite nucleates and grows in the step
   double xms;        // carbon of the martensite test, mole fraction
   double martenste;  // J/mol, free-energy change that martensite needs
-  double mtick;      // 1.0: the remaining austenite is below its Ms, else 0.0
+  bool mtick;        // the remaining austenite is below its martensite start
 };
 
 // Nucleation at grain boundaries and at inclusions in the step.

@@ -177,7 +177,7 @@ TEST(Interpol, FirstBracketingIntervalBothEndsIncluded) {
 
 TEST(FinishTests, MartensiteStartKeepsTheFractionsAndTheCarbon) {
   auto st = fresh_state();
-  st->interface.mtick = 1.0;
+  st->interface.mtick = true;
   st->step.vtotferrite = 0.42;
   st->step.cinf = 0.003;
   finish_tests(*st);
@@ -322,8 +322,8 @@ TEST_F(Nucleation, WorkedExampleAtTheBoundaries) {
 }
 
 TEST_F(Nucleation, FlagsSwitchPearliteAndPlates) {
-  st->interface.pearltick = 1.0;
-  st->interface.wtickn = 1.0;
+  st->interface.pearltick = true;
+  st->interface.wtickn = true;
   st->interface.vel = 3e-6;
   st->answers.vincfrac = 1e-3;
   st->answers.actfracinc = 0.5;
@@ -354,7 +354,7 @@ TEST_F(Nucleation, FlagsSwitchPearliteAndPlates) {
 
 TEST_F(Nucleation, NoDrivingForceNucleatesNothing) {
   st->arrays.gmax[1] = 0.0;
-  st->interface.pearltick = 1.0;
+  st->interface.pearltick = true;
   nucleation_rates(*st);
   EXPECT_EQ(st->nucleation.adjust, 0.0);
   EXPECT_EQ(st->arrays.riagbss[1], 0.0);
