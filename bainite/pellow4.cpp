@@ -62,15 +62,14 @@ void enrichment_loop(Pellow4& st) {
   plat::Output& out = plat::screen();
   st.steps_done = 0;
   for (int j = 1; j <= st.jcalc; ++j) {
-    const int s = j - 1;
     if (j > 1) st.c[thermo::C] = st.c[thermo::C] + carbon_step;
     baintt(st.ktemp, st.sheart, st.c, st.ac, st.jt, st.jthigh, st.jtlow, st.t10, st.t20, st.w,
            st.w1);
     if (j == 1) st.xbar = st.ac[thermo::C];
     bsms(st.t10, st.t20, st.w, st.w1, st.jtlow, st.jthigh, st.jt, st.bs, st.ms, st.ac[thermo::C],
          st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.jp, j);
-    st.mst[s] = st.ms;
-    st.bst[s] = st.bs;
+    st.mst[j] = st.ms;
+    st.bst[j] = st.bs;
     st.steps_done = j;
     // Austenite this rich no longer forms bainite before martensite; an Ms
     // that is not a number goes on.
@@ -81,18 +80,18 @@ void enrichment_loop(Pellow4& st) {
     const double xa = thermo::xalph(st.bs + 273.0);
     st.volb = (st.bxto - st.xbar) / (st.bxto - xa);
     st.volb2 = (st.cxto - st.xbar) / (st.cxto - xa);
-    st.volb22[s] = st.volb2;
+    st.volb22[j] = st.volb2;
     step_block(out, st);
 
     for (int i = 0; i < grid_used; ++i) {
-      st.ctemp[s][i] = st.ktemp[i] - 273.0;
+      st.ctemp[j][i] = st.ktemp[i] - 273.0;
       // an unordered comparison counts as inside
       const bool inside = !(st.ktemp[i] < st.ms + 273.0) && !(st.ktemp[i] > st.bs + 273.0);
       if (inside) {
-        st.sheatt[s][i] = st.sheart[i];
-        grid_line(out, st.ctemp[s][i], st.sheatt[s][i]);
+        st.sheatt[j][i] = st.sheart[i];
+        grid_line(out, st.ctemp[j][i], st.sheatt[j][i]);
       } else {
-        st.sheatt[s][i] = outside_time;
+        st.sheatt[j][i] = outside_time;
       }
     }
   }
@@ -100,7 +99,7 @@ void enrichment_loop(Pellow4& st) {
 
 void hold_rule(Pellow4& st) {
   st.ie = 0;
-  if (st.tiso > st.bst[0]) {
+  if (st.tiso > st.bst[1]) {
     st.jnoiso = 1;
     hold_warning(plat::screen(), st);
     return;
@@ -110,9 +109,9 @@ void hold_rule(Pellow4& st) {
   const double point = std::trunc((st.tiso - 373.0 + 273.0) / 20.0) + 1.0;
   if (!(point >= 1.0 && point <= grid_used)) return;
   st.ie = static_cast<int>(point);
-  for (int s = 0; s < st.jcalc; ++s) {
-    const double t = st.sheatt[s][st.ie - 1];
-    if (t > 0.0) st.dtiso[s] = st.timiso / t;
+  for (int j = 1; j <= st.jcalc; ++j) {
+    const double t = st.sheatt[j][st.ie - 1];
+    if (t > 0.0) st.dtiso[j] = st.timiso / t;
   }
 }
 
@@ -121,21 +120,20 @@ void scheil_loop(Pellow4& st) {
   st.scheil_end = ScheilEnd::all_steps;
   st.ia = st.jcalc + 1;
   for (int j = 1; j <= st.jcalc; ++j) {
-    const int s = j - 1;
-    st.dt[s] = st.dtiso[s];
-    st.jy[s] = 0;
+    st.dt[j] = st.dtiso[j];
+    st.jy[j] = 0;
     for (int i = grid_used - 1; i >= 0; --i) {
-      const double ct = st.ctemp[s][i];
+      const double ct = st.ctemp[j][i];
       // unordered comparisons count as true
       if (!(ct == 0.0) && (!(ct >= st.tiso) || st.jnoiso != 1)) {
         // time to cool through one 20 K grid interval over the incubation time
-        st.dt[s] = st.dt[s] + (20.0 / st.cool) / st.sheatt[s][i];
-        if (!(st.dt[s] < 1.0)) st.jy[s] = 1;
+        st.dt[j] = st.dt[j] + (20.0 / st.cool) / st.sheatt[j][i];
+        if (!(st.dt[j] < 1.0)) st.jy[j] = 1;
       }
     }
     scheil_block(out, st, j);
     st.zelk2.put(zelk2_record(st, j));
-    if (st.jy[s] == 0) {
+    if (st.jy[j] == 0) {
       st.ia = j;
       st.scheil_end = ScheilEnd::stopped;
       break;
@@ -159,7 +157,7 @@ void scheil_fraction(Pellow4& st) {
     // There is no step beyond the last: take its fraction and its Ms.
     all_steps_line(plat::screen());
     st.ia = st.jcalc;
-    st.avolb = st.volb22[st.ia - 1];
+    st.avolb = st.volb22[st.ia];
     return;
   }
   if (st.ia == 1) {
@@ -167,9 +165,9 @@ void scheil_fraction(Pellow4& st) {
     return;
   }
   // The line through the last two steps, taken at a Scheil sum of 1.
-  const int s = st.ia - 1;
-  st.slope = (st.volb22[s] - st.volb22[s - 1]) / (st.dt[s] - st.dt[s - 1]);
-  st.konst = st.volb22[s] - st.slope * st.dt[s];
+  const int j = st.ia;
+  st.slope = (st.volb22[j] - st.volb22[j - 1]) / (st.dt[j] - st.dt[j - 1]);
+  st.konst = st.volb22[j] - st.slope * st.dt[j];
   st.avolb = st.slope + st.konst;
 }
 
@@ -182,7 +180,7 @@ void bainite_fraction(Pellow4& st) {
 
 void martensite(Pellow4& st) {
   st.vaust = 1.0 - st.avolb;
-  const double ms = st.mst[st.ia - 1];
+  const double ms = st.mst[st.ia];
   mart(ms, st.tcamb, st.vaust, st.vmart, st.vaustr);
   mart2(ms, st.tcamb, st.vaust, st.vmart2, st.vaust2);
   st.dum2 = 1.0 - st.vprior;

@@ -8,7 +8,10 @@
 // by two models, and the mixture its hardness.
 #pragma once
 
+#include <array>
+
 #include "bainite/thermodynamics.hpp"
+#include "platform/onebased.hpp"
 #include "platform/textio.hpp"
 #include "thermo/composition.hpp"
 
@@ -27,6 +30,11 @@ inline constexpr double ms_lowest = 30.0;
 // Incubation time given to grid points outside a step's Ms..Bs, s.
 inline constexpr double outside_time = 1.0e22;
 
+// A value for each step, step j = 1 to step_room, and the grid of each
+// enrichment step, its points numbered from 0.
+using StepRecord = plat::OneBased<double, step_room>;
+using StepGrid = plat::OneBased<std::array<double, grid_used>, jcalc_steps>;
+
 // Outcomes of the Scheil loop.
 enum class ScheilEnd {
   stopped,    // a step's sum stayed below 1: bainite stops at that step
@@ -34,8 +42,9 @@ enum class ScheilEnd {
 };
 
 // The run state of the program; one value, zero-initialised, for the run.
-// Step j (1 to 50) of the model is element j - 1 of the per-step records,
-// grid point i (1 to 25) element i - 1 of the per-grid ones.
+// Step j (1 to 50) of the model is element j of the per-step records; the
+// grid of each step is numbered from 0 like the C-curve grid (GridTable):
+// grid point i (1 to 25, as the hold's ie counts) is element i - 1.
 struct Pellow4 {
   // answers
   double tiso;              // isothermal transformation temperature, deg C
@@ -62,13 +71,13 @@ struct Pellow4 {
   GridTable sheart;         // incubation times of the shear C-curve, s
 
   // per step
-  double mst[step_room], bst[step_room];  // Ms and Bs, deg C
-  double volb22[step_room];               // bainite fraction by the T0' lever rule at Bs
-  double dt[step_room];                   // the Scheil sum
-  double dtiso[jcalc_steps];              // the hold's share of the Scheil sum
-  int jy[jcalc_steps];                    // 1 when the Scheil sum reached 1
-  double ctemp[jcalc_steps][grid_used];   // grid temperatures, deg C
-  double sheatt[jcalc_steps][grid_used];  // incubation times between Ms and Bs, s
+  StepRecord mst, bst;                        // Ms and Bs, deg C
+  StepRecord volb22;                          // bainite fraction by the T0' lever rule at Bs
+  StepRecord dt;                              // the Scheil sum
+  plat::OneBased<double, jcalc_steps> dtiso;  // the hold's share of the Scheil sum
+  plat::OneBased<int, jcalc_steps> jy;        // 1 when the Scheil sum reached 1
+  StepGrid ctemp;                             // grid temperatures, deg C
+  StepGrid sheatt;                            // incubation times between Ms and Bs, s
   int steps_done;           // steps that the enrichment loop computed
 
   // the current step

@@ -42,23 +42,21 @@ void hold_warning(plat::Output& out, const Pellow4& st) {
               .x(20)
               .a("              above the bainite-start ")
               .a("(")
-              .f(st.bst[0], 6, 0)
+              .f(st.bst[1], 6, 0)
               .a(") of residual austenite ***"));
 }
 
 void scheil_block(plat::Output& out, const Pellow4& st, int j) {
-  const int s = j - 1;
   out.empty_lines(2);
   out.put(Record()
-              .a("VOLB22 = ").f(st.volb22[s], 5, 2)
-              .a("   Total Schiel sum = ").d(st.dt[s], 10, 2)
-              .a("    Ms (C) = ").f(st.mst[s], 5, 0)
-              .a("    Bs (C) = ").f(st.bst[s], 5, 0));
+              .a("VOLB22 = ").f(st.volb22[j], 5, 2)
+              .a("   Total Schiel sum = ").d(st.dt[j], 10, 2)
+              .a("    Ms (C) = ").f(st.mst[j], 5, 0)
+              .a("    Bs (C) = ").f(st.bst[j], 5, 0));
 }
 
 plat::Record zelk2_record(const Pellow4& st, int j) {
-  const int s = j - 1;
-  return Record().f(st.volb22[s], 5, 2).d(st.dt[s], 10, 2).f(st.mst[s], 5, 0).f(st.bst[s], 5, 0);
+  return Record().f(st.volb22[j], 5, 2).d(st.dt[j], 10, 2).f(st.mst[j], 5, 0).f(st.bst[j], 5, 0);
 }
 
 void all_steps_line(plat::Output& out) {
@@ -114,7 +112,7 @@ void result_lines(plat::Output& out, const Pellow4& st) {
 }
 
 void ms_line(plat::Output& out, const Pellow4& st) {
-  out.put(Record().a(" Ms of residual austenite,     C    =").x(5).f(st.mst[st.ia - 1], 7, 2));
+  out.put(Record().a(" Ms of residual austenite,     C    =").x(5).f(st.mst[st.ia], 7, 2));
 }
 
 }  // namespace

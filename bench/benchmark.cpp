@@ -61,19 +61,19 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 // Results of every step of a replay and the final plane areas.
 struct ReplayOutcome {
-  std::vector<test_support::SimTransResult> results;
+  std::vector<kinetics::SimTransResult> results;
   std::vector<double> planes;
   bool booked = true;
 };
 
 // Replays `calls` in the given order; returns its wall time. The bookkeeping
 // is set up before the clock starts, as the kinetics program holds it.
-double replay(const std::vector<test_support::SimTransCall>& calls, kinetics::SimOrder order,
+double replay(const std::vector<kinetics::SimTransCall>& calls, kinetics::SimOrder order,
               ReplayOutcome& out) {
   auto st = std::make_unique<kinetics::SimTrans>();
   st->order = order;
-  out.results.assign(calls.size(), test_support::SimTransResult{});
-  test_support::SimTransResult r;
+  out.results.assign(calls.size(), kinetics::SimTransResult{});
+  kinetics::SimTransResult r;
   const auto start = std::chrono::steady_clock::now();
   for (std::size_t k = 0; k < calls.size(); ++k) {
     out.booked = test_support::replay_call(*st, calls[k], r) && out.booked;
@@ -89,12 +89,12 @@ double replay(const std::vector<test_support::SimTransCall>& calls, kinetics::Si
 bool same_bits(const ReplayOutcome& a, const ReplayOutcome& b) {
   return a.booked && b.booked && a.results.size() == b.results.size() &&
          std::memcmp(a.results.data(), b.results.data(),
-                     a.results.size() * sizeof(test_support::SimTransResult)) == 0 &&
+                     a.results.size() * sizeof(kinetics::SimTransResult)) == 0 &&
          a.planes.size() == b.planes.size() &&
          std::memcmp(a.planes.data(), b.planes.data(), a.planes.size() * sizeof(double)) == 0;
 }
 
-Measure replay_both_orders(const std::vector<test_support::SimTransCall>& calls) {
+Measure replay_both_orders(const std::vector<kinetics::SimTransCall>& calls) {
   Measure m;
   m.steps = int(calls.size());
   m.target = 8.0;
@@ -112,10 +112,10 @@ Measure simtrans_mixed_500() { return replay_both_orders(test_support::mixed_seq
 // phases; the plate tips of the first cohort end at 9.9 mm, so that most
 // planes take a sum in most steps.
 Measure simtrans_dense_500() {
-  std::vector<test_support::SimTransCall> calls(500);
+  std::vector<kinetics::SimTransCall> calls(500);
   double time = 0.0;
   for (int n = 1; n <= 500; ++n) {
-    test_support::SimTransCall& c = calls[n - 1];
+    kinetics::SimTransCall& c = calls[n - 1];
     c.i2 = n;
     c.dtime = 2.0;
     c.pretime = time;

@@ -52,83 +52,84 @@ double funclindisc(double x, double eta, double i, double g, double t) {
   return 1.0 - std::exp(terma * termb);
 }
 
-void analytic_reset(RunState& st) {
-  if (!comparison_on(st.ith)) return;
-  const int i2 = st.i2;
-  st.cinf = st.cbar;
+void analytic_reset(Step& step, StepArrays& arr, const Answers& ans) {
+  if (!comparison_on(ans.ith)) return;
+  const int i2 = step.i2;
+  step.cinf = ans.cbar;
   // each array either keeps step 1's value or is set to 0
   auto keep = [i2](StepArray& a) { a[i2] = a[1]; };
   auto zero = [i2](StepArray& a) { a[i2] = 0.0; };
-  switch (st.ith) {
+  switch (ans.ith) {
     case 1:
-      keep(st.diffusy), keep(st.para1), keep(st.via);
-      zero(st.para3), zero(st.grwid), zero(st.viwid), zero(st.viinca), zero(st.viincwid);
-      zero(st.vipearl), zero(st.viincpearl), zero(st.grpearl);
+      keep(arr.diffusy), keep(arr.para1), keep(arr.via);
+      zero(arr.para3), zero(arr.grwid), zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid);
+      zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
       break;
     case 2:
-      keep(st.diffusy), keep(st.para3), keep(st.viinca);
-      zero(st.para1), zero(st.grwid), zero(st.via), zero(st.viwid), zero(st.viincwid);
-      zero(st.vipearl), zero(st.viincpearl), zero(st.grpearl);
+      keep(arr.diffusy), keep(arr.para3), keep(arr.viinca);
+      zero(arr.para1), zero(arr.grwid), zero(arr.via), zero(arr.viwid), zero(arr.viincwid);
+      zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
       break;
     case 3:
-      keep(st.grwid), keep(st.viwid);
-      zero(st.diffusy), zero(st.para1), zero(st.para3), zero(st.via), zero(st.viinca);
-      zero(st.viincwid), zero(st.vipearl), zero(st.viincpearl), zero(st.grpearl);
+      keep(arr.grwid), keep(arr.viwid);
+      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.via), zero(arr.viinca);
+      zero(arr.viincwid), zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
       break;
     case 4:
-      keep(st.grwid), keep(st.viincwid);
-      zero(st.diffusy), zero(st.para1), zero(st.para3), zero(st.via), zero(st.viwid);
-      zero(st.viinca), zero(st.vipearl), zero(st.viincpearl), zero(st.grpearl);
+      keep(arr.grwid), keep(arr.viincwid);
+      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.via), zero(arr.viwid);
+      zero(arr.viinca), zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
       break;
     case 5:
-      keep(st.vipearl), keep(st.grpearl);
-      zero(st.diffusy), zero(st.para1), zero(st.para3), zero(st.grwid), zero(st.via);
-      zero(st.viwid), zero(st.viinca), zero(st.viincwid), zero(st.viincpearl);
+      keep(arr.vipearl), keep(arr.grpearl);
+      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.grwid), zero(arr.via);
+      zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid), zero(arr.viincpearl);
       break;
     case 6:
-      keep(st.viincpearl), keep(st.grpearl);
-      zero(st.diffusy), zero(st.para1), zero(st.para3), zero(st.grwid), zero(st.via);
-      zero(st.viwid), zero(st.viinca), zero(st.viincwid), zero(st.vipearl);
+      keep(arr.viincpearl), keep(arr.grpearl);
+      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.grwid), zero(arr.via);
+      zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid), zero(arr.vipearl);
       break;
   }
 }
 
-void analytic_theory(RunState& st) {
+void analytic_theory(Step& step, Analytic& cmp, const Answers& ans, const Constants& model,
+                     const StepArrays& arr) {
   using thermo::pow3, thermo::pow4;
-  if (!comparison_on(st.ith)) return;
-  const double t = st.time;
-  const double o = st.obound;
-  const double v = st.voltot;
-  const double pi = st.pi;
-  if (st.ith == 1 || st.ith == 3 || st.ith == 5) {
+  if (!comparison_on(ans.ith)) return;
+  const double t = step.time;
+  const double o = ans.obound;
+  const double v = model.voltot;
+  const double pi = model.pi;
+  if (ans.ith == 1 || ans.ith == 3 || ans.ith == 5) {
     // extended fraction of the boundary layer: the plane integral times the
     // largest height, times the weight of the phase's boundary volume
-    if (st.ith == 1) {
-      const double i = st.via[1], a1 = st.para1[1], d = st.diffusy[1];
-      st.sum = over_plane([&](double x) { return funcparab(x, i, st.ar, a1, d, t); });
-      st.valphaext = o * 2.0 * a1 * std::sqrt(d) * std::sqrt(t) * st.sum;
-    } else if (st.ith == 3) {
-      const double i = st.viwid[1], g = st.grwid[1];
-      st.sum = over_plane([&](double x) { return funcplate(x, st.arwid, i, g, t); });
-      st.valphaext = o * g * t * 1.0 * st.sum;
+    if (ans.ith == 1) {
+      const double i = arr.via[1], a1 = arr.para1[1], d = arr.diffusy[1];
+      cmp.sum = over_plane([&](double x) { return funcparab(x, i, model.ar, a1, d, t); });
+      cmp.valphaext = o * 2.0 * a1 * std::sqrt(d) * std::sqrt(t) * cmp.sum;
+    } else if (ans.ith == 3) {
+      const double i = arr.viwid[1], g = arr.grwid[1];
+      cmp.sum = over_plane([&](double x) { return funcplate(x, model.arwid, i, g, t); });
+      cmp.valphaext = o * g * t * 1.0 * cmp.sum;
     } else {
-      const double i = st.vipearl[1], g = st.grpearl[1];
-      st.sum = over_plane([&](double x) { return funclindisc(x, st.arpearl, i, g, t); });
-      st.valphaext = o * g * t * 2.0 * st.sum;
+      const double i = arr.vipearl[1], g = arr.grpearl[1];
+      cmp.sum = over_plane([&](double x) { return funclindisc(x, model.arpearl, i, g, t); });
+      cmp.valphaext = o * g * t * 2.0 * cmp.sum;
     }
-    st.theory = v * (1.0 - std::exp(-st.valphaext / v));
+    step.theory = v * (1.0 - std::exp(-cmp.valphaext / v));
     return;
   }
-  if (st.ith == 2) {
-    st.newval = -(8.0 * pi / 15.0) * st.viinca[1] * pow3(st.para3[1]) *
-                std::pow(st.diffusy[1], 1.5) * std::pow(t, 2.5);
-  } else if (st.ith == 4) {
-    st.newval = -(1.0 / 4.0) * st.viincwid[1] * pow3(st.grwid[1]) * st.arwid * pow4(t);
+  if (ans.ith == 2) {
+    cmp.newval = -(8.0 * pi / 15.0) * arr.viinca[1] * pow3(arr.para3[1]) *
+                 std::pow(arr.diffusy[1], 1.5) * std::pow(t, 2.5);
+  } else if (ans.ith == 4) {
+    cmp.newval = -(1.0 / 4.0) * arr.viincwid[1] * pow3(arr.grwid[1]) * model.arwid * pow4(t);
   } else {
-    const int i2 = st.i2;
-    st.newval = -(pi / 3.0) * st.viincpearl[i2] * pow3(st.grpearl[i2]) * pow4(t);
+    const int i2 = step.i2;
+    cmp.newval = -(pi / 3.0) * arr.viincpearl[i2] * pow3(arr.grpearl[i2]) * pow4(t);
   }
-  st.theory = 1.0 - std::exp(st.newval);
+  step.theory = 1.0 - std::exp(cmp.newval);
 }
 
 }  // namespace kinetics

@@ -34,83 +34,91 @@ constexpr double xms_cap = 0.0594;  // carbon mole fraction above which Ms no lo
 // points back; among the first five points, where there is none, the points
 // up to it take the first non-negative value of the grid before it, or 0
 // when there is none.
-void diffusivity_grid(RunState& st) {
+void diffusivity_grid(Interface& ifc, const Step& step, const thermo::Composition& c) {
   using namespace thermo;
-  double cint = (st.cxyy - st.cinf) / static_cast<double>(grid_intervals);
+  double cint = (ifc.cxyy - step.cinf) / static_cast<double>(grid_intervals);
   for (int k = 1; k <= grid_points; ++k) {
-    double xk = st.cxyy - cint * (k - 1);
-    st.bc = Composition{100.0 * xk, st.c[Si], st.c[Mn], st.c[Ni], 0.0, 0.0, 0.0, 0.0};
+    double xk = ifc.cxyy - cint * (k - 1);
+    ifc.bc = Composition{100.0 * xk, c[Si], c[Mn], c[Ni], 0.0, 0.0, 0.0, 0.0};
     double xbar = 0.0, t10 = 0.0, t20 = 0.0;
-    omega(st.bc, st.wdiff, xbar, t10, t20, 0);
-    if (k == 1) st.cstartmol = st.bc[C];
-    if (k == grid_points) st.cendmol = st.bc[C];
+    omega(ifc.bc, ifc.wdiff, xbar, t10, t20, 0);
+    if (k == 1) ifc.cstartmol = ifc.bc[C];
+    if (k == grid_points) ifc.cendmol = ifc.bc[C];
     double d = 0.0;
-    diffus(d, st.bc[C], st.abstemp, st.wdiff);
-    st.dif[k - 1] = d * 1e-4;
+    diffus(d, ifc.bc[C], step.abstemp, ifc.wdiff);
+    ifc.dif[k] = d * 1e-4;
   }
   for (int k = 1; k <= grid_points; ++k) {
-    if (!(st.dif[k - 1] < 0.0)) continue;
+    if (!(ifc.dif[k] < 0.0)) continue;
     if (k > repair_back) {
-      double d = st.dif[k - 1 - repair_back];
-      for (int j = k - repair_back + 1; j <= k; ++j) st.dif[j - 1] = d;
+      double d = ifc.dif[k - repair_back];
+      for (int j = k - repair_back + 1; j <= k; ++j) ifc.dif[j] = d;
     } else {
       double d = 0.0;
       for (int j = 1; j < k; ++j) {
-        if (st.dif[j - 1] >= 0.0) {
-          d = st.dif[j - 1];
+        if (ifc.dif[j] >= 0.0) {
+          d = ifc.dif[j];
           break;
         }
       }
-      for (int m = 1; m <= k; ++m) st.dif[m - 1] = d;
+      for (int m = 1; m <= k; ++m) ifc.dif[m] = d;
     }
   }
 }
 
+// The displacive-start test as a flag (dispstart gives 1.0 or 0.0).
+bool displacive_start(double threshold, double T, double gmax, double df) {
+  double tick = 0.0;
+  dispstart(tick, threshold, T, gmax, df);
+  return tick == 1.0;
+}
+
 }  // namespace
 
-bool interface_and_driving_forces(RunState& st) {
+bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, Pearlite& pl,
+                                  const Answers& ans, const Constants& model, const Report& rep) {
   using namespace thermo;
-  const int i2 = st.i2;
+  const int i2 = step.i2;
   double wt = 0.0;
 
   // interface carbon of austenite and carbon of ferrite, weight fractions
-  interpol(st.stxeq, st.stctemp, st.trantemp, st.xeq);
-  mftowgt(st.c, st.xeq, wt);
-  st.cxyy = wt / 100.0;
-  mftowgt(st.c, xalph(st.abstemp), wt);
-  st.cxyx = wt / 100.0;
-  st.peqvolfracferr = (st.cxyy - st.cbar) / (st.cxyy - st.cxyx);
-  if (i2 == 1) st.cinf = st.cbar;
+  interpol(rep.stxeq, rep.stctemp, step.trantemp, ifc.xeq);
+  mftowgt(ans.c, ifc.xeq, wt);
+  ifc.cxyy = wt / 100.0;
+  mftowgt(ans.c, xalph(step.abstemp), wt);
+  ifc.cxyx = wt / 100.0;
+  ifc.peqvolfracferr = (ifc.cxyy - ans.cbar) / (ifc.cxyy - ifc.cxyx);
+  if (i2 == 1) step.cinf = ans.cbar;
 
   // mean diffusivity over the grid: the rectangle rule over its carbon span
   // (mole fractions) divided by the span; an empty span takes the one value
-  diffusivity_grid(st);
-  st.cintmol = (st.cstartmol - st.cendmol) / static_cast<double>(grid_intervals);
+  diffusivity_grid(ifc, step, ans.c);
+  ifc.cintmol = (ifc.cstartmol - ifc.cendmol) / static_cast<double>(grid_intervals);
   double sum = 0.0;
-  for (int k = 1; k <= grid_intervals; ++k) sum = sum + st.dif[k - 1] * st.cintmol;
-  if (st.cstartmol == st.cendmol) {
-    st.diffusy[i2] = st.dif[0];
+  for (int k = 1; k <= grid_intervals; ++k) sum = sum + ifc.dif[k] * ifc.cintmol;
+  if (ifc.cstartmol == ifc.cendmol) {
+    arr.diffusy[i2] = ifc.dif[1];
   } else {
-    st.diffusy[i2] = sum / (st.cstartmol - st.cendmol);
+    arr.diffusy[i2] = sum / (ifc.cstartmol - ifc.cendmol);
   }
 
   // Parabolic growth constants, three- and one-dimensional. They need
   // austenite below the interface carbon and above that of ferrite; any
   // other carbon grows nothing.
-  if (st.cinf >= st.cxyy || st.cinf <= st.cxyx) {
-    st.para3[i2] = 0.0;
-    st.para1[i2] = 0.0;
+  if (step.cinf >= ifc.cxyy || step.cinf <= ifc.cxyx) {
+    arr.para3[i2] = 0.0;
+    arr.para1[i2] = 0.0;
   } else {
-    st.para3[i2] = std::sqrt(2.0 * (st.cinf - st.cxyy) / (st.cxyx - st.cinf));
-    st.para1[i2] =
-        std::sqrt(pow2(st.cinf - st.cxyy) / ((st.cxyx - st.cxyy) * (st.cxyx - st.cinf)));
+    arr.para3[i2] = std::sqrt(2.0 * (step.cinf - ifc.cxyy) / (ifc.cxyx - step.cinf));
+    arr.para1[i2] =
+        std::sqrt(pow2(step.cinf - ifc.cxyy) / ((ifc.cxyx - ifc.cxyy) * (ifc.cxyx - step.cinf)));
   }
 
   // the remaining austenite with all the steel's solutes, and its driving forces
-  st.dc = Composition{st.cinf * 100.0, st.c[Si], st.c[Mn], st.c[Ni], st.c[Mo], st.c[Cr], st.c[V],
-                      0.0};
-  omega(st.dc, st.w, st.xbar, st.t10, st.t20, 0);
-  ag(st.dc, st.w, st.t10, st.t20, st.abstemp, st.gmax[i2], st.fpro);
+  const Composition& c = ans.c;
+  ifc.dc = Composition{step.cinf * 100.0, c[Si], c[Mn], c[Ni], c[Mo], c[Cr], c[V], 0.0};
+  omega(ifc.dc, ifc.w, ifc.xbar, ifc.t10, ifc.t20, 0);
+  ag(ifc.dc, ifc.w, ifc.t10, ifc.t20, step.abstemp, arr.gmax[i2], ifc.fpro);
 
   // free-energy change without partition, never positive
   {
@@ -118,56 +126,66 @@ bool interface_and_driving_forces(RunState& st) {
     double h = h_austenite;
     double s = s_austenite;
     double h1 = 0.0, s1 = 0.0;
-    ferrite_carbon_terms(st.abstemp, h1, s1);
-    double f = energy(st.abstemp, st.t10, st.t20);
-    double aj = 1.0 - std::exp(-st.w / (st.gasc * st.abstemp));
-    double aj1 = 1.0 - std::exp(-w1 / (st.gasc * st.abstemp));
-    st.fto = fto1(h, s, st.dc[C], st.abstemp, st.w, w1, h1, s1, f, aj, aj1);
-    if (st.fto > 0.0) st.fto = 0.0;
+    ferrite_carbon_terms(step.abstemp, h1, s1);
+    double f = energy(step.abstemp, ifc.t10, ifc.t20);
+    double aj = 1.0 - std::exp(-ifc.w / (model.gasc * step.abstemp));
+    double aj1 = 1.0 - std::exp(-w1 / (model.gasc * step.abstemp));
+    ifc.fto = fto1(h, s, ifc.dc[C], step.abstemp, ifc.w, w1, h1, s1, f, aj, aj1);
+    if (ifc.fto > 0.0) ifc.fto = 0.0;
   }
 
-  dispstart(st.wtickn, widmste, st.abstemp, st.gmax[i2], st.fpro);
-  dispstart(st.btickn, bainste, st.abstemp, st.gmax[i2], st.fto);
-  if (st.wtickn == 1.0) st.widgo = 1.0;
-  if (st.btickn == 1.0) {
+  ifc.wtickn = displacive_start(widmste, step.abstemp, arr.gmax[i2], ifc.fpro);
+  ifc.btickn = displacive_start(bainste, step.abstemp, arr.gmax[i2], ifc.fto);
+  if (ifc.wtickn) ifc.widgo = true;
+  if (ifc.btickn) {
     plat::Output& screen = plat::screen();
     screen.put(plat::List().a("WARNING BAINITE FORMATION IS POSSIBLE"));
     screen.put(plat::List().a("THIS IS NOT ALLOWED FOR IN THIS MODEL"));
     screen.put(plat::List().a("Pellowan3 is taking over"));
-    st.timestop = 1;
+    step.timestop = true;
   }
 
   // Widmanstätten plates grow while the austenite lies below the
   // paraequilibrium carbon with 50 J/mol stored
-  if (st.widgo == 1.0) {
-    interpol(st.stxeq2, st.stctemp, st.trantemp, st.xmaxwid);
-    mftowgt(st.c, st.xmaxwid, wt);
-    st.cxmaxwid = wt / 100.0;
-    st.wtickg = st.cinf < st.cxmaxwid ? 1.0 : 0.0;
+  if (ifc.widgo) {
+    interpol(rep.stxeq2, rep.stctemp, step.trantemp, ifc.xmaxwid);
+    mftowgt(ans.c, ifc.xmaxwid, wt);
+    ifc.cxmaxwid = wt / 100.0;
+    ifc.wtickg = step.cinf < ifc.cxmaxwid;
   }
 
-  // Pearlite: Mo goes in the fifth and Cr in the sixth content on purpose,
-  // and no V; the model reads them in its own element order.
-  pearlite::pearl(st.pearlst, st.cinf * 100.0, st.c[Si], st.c[Mn], st.c[Ni], st.c[Mo], st.c[Cr],
-                  0.0, st.trantemp, 1, 1, st.px1gc, st.px2gc, st.px1cg, st.px2cg, st.px1ga,
-                  st.px2ga, st.px1ag, st.px2ag, st.vel1, st.x1gc, st.x2gc, st.x1cg, st.x2cg,
-                  st.x1ga, st.x2ga, st.x1ag, st.x2ag, st.vel2, st.sc, st.s, 1);
-  st.vel = 0.01 * st.vel1;
-  mftowgt(st.c, st.px1gc, wt);
-  st.cxminpear = wt / 100.0;
-  if (st.cinf >= 0.93 * st.cxminpear) st.iflagpearlsoon = st.iflagpearlsoon + 1;
-  st.pearltick = st.cinf >= st.cxminpear ? 1.0 : 0.0;
+  // Pearlite: the steel's Mo goes in the model's Cr slot and its Cr in the
+  // Mo slot on purpose, and no V; the model reads them in its own order.
+  pearlite::PearlInput asked{};
+  asked.c[pearlite::C] = step.cinf * 100.0;
+  asked.c[pearlite::Si] = ans.c[Si];
+  asked.c[pearlite::Mn] = ans.c[Mn];
+  asked.c[pearlite::Ni] = ans.c[Ni];
+  asked.c[pearlite::Cr] = ans.c[Mo];
+  asked.c[pearlite::Mo] = ans.c[Cr];
+  asked.c[pearlite::Cu] = 0.0;
+  asked.ti = step.trantemp;
+  asked.isample = 1;
+  asked.ipara = 1;
+  asked.jpearl = 1;
+  pearlite::PearlResult& p = pl.result;
+  pearlite::pearl(pl.records, asked, p);
+  ifc.vel = 0.01 * p.vel1;
+  mftowgt(ans.c, p.px1gc, wt);
+  ifc.cxminpear = wt / 100.0;
+  if (step.cinf >= 0.93 * ifc.cxminpear) step.iflagpearlsoon = step.iflagpearlsoon + 1;
+  ifc.pearltick = step.cinf >= ifc.cxminpear;
 
   // martensite start of the remaining austenite: the free-energy change
   // that martensite needs at its carbon (J/mol)
-  st.xms = st.dc[C] > xms_cap ? xms_cap : st.dc[C];
-  st.martenste = martensite_need(st.xms);
-  if (st.fto < st.martenste) {
-    st.mtick = 1.0;
+  ifc.xms = ifc.dc[C] > xms_cap ? xms_cap : ifc.dc[C];
+  ifc.martenste = martensite_need(ifc.xms);
+  if (ifc.fto < ifc.martenste) {
+    ifc.mtick = true;
     plat::screen().put(plat::List().a("BELOW MS TEMPERATURE OF RESIDUAL AUSTENITE"));
     return true;
   }
-  st.mtick = 0.0;
+  ifc.mtick = false;
   return false;
 }
 

@@ -30,14 +30,9 @@ double vbd(double t, double c1, double c2, double sc, double cb, double s, int i
   return 12.0 * kdd / (sa * scem) * (c1 - c2) / cb * (1.0 - sc / s);
 }
 
-void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5, double c6,
-           double c7, double ti, int isample, int /*ipara*/, double& px1gc, double& px2gc,
-           double& px1cg, double& px2cg, double& px1ga, double& px2ga, double& px1ag, double& px2ag,
-           double& vel1, double& x1gc, double& x2gc, double& x1cg, double& x2cg, double& x1ga,
-           double& x2ga, double& x1ag, double& x2ag, double& vel2, double& sc, double& s,
-           int jpearl) {
-  if (isample < 1) return;
-  st.ctemp = ti;
+void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
+  if (in.isample < 1) return;
+  st.ctemp = in.ti;
   st.t = st.ctemp + 273.0;
   const double t = st.t;
   Slots& x = st.x;
@@ -48,7 +43,7 @@ void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5
   // records of the austenite; the interaction energy is that of the steel as
   // it is, without the trace that a steel without solute carries in the
   // records
-  const Slots steel = {c1, c2, c3, c4, c5, c6, c7, 0.0};
+  const Slots steel = {in.c[C], in.c[Si], in.c[Mn], in.c[Ni], in.c[Cr], in.c[Mo], in.c[Cu], 0.0};
   fill_trans(steel, st.trans, st.im);
   const int im = st.im;
   pearlomega(steel, st.w);
@@ -56,27 +51,27 @@ void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5
 
   // paraequilibrium corners
   st.peqga = peqga0(t, x, y, im, h, tr);
-  px1ga = x[C];
-  px2ga = x[im];
-  px1ag = y[C];
-  px2ag = y[im];
+  r.px1ga = x[C];
+  r.px2ga = x[im];
+  r.px1ag = y[C];
+  r.px2ag = y[im];
   st.peqgc = peqgc0(t, x, y, im, h, tr);
-  px1gc = x[C];
-  px2gc = x[im];
-  px1cg = 0.25;
-  px2cg = y[im];
+  r.px1gc = x[C];
+  r.px2gc = x[im];
+  r.px1cg = 0.25;
+  r.px2cg = y[im];
 
   // critical spacing from the undercooling below 1000 K (taken with 273.15),
   // and the actual spacing, whose inverse in 1/um is linear in the
   // temperature and in the steel's Mn and Cr contents (wt%; the trace of a
   // steel without solute does not count here)
-  sc = (600.0 * 2.0 * 1000.0) / 6.09e9 / (1000.0 - (st.ctemp + 273.15));
-  s = 1e-4 / (127.351 - 0.17368 * st.ctemp - 4.9195 * steel[Mn] + 1.7868 * steel[Cr]);
+  r.sc = (600.0 * 2.0 * 1000.0) / 6.09e9 / (1000.0 - (st.ctemp + 273.15));
+  r.s = 1e-4 / (127.351 - 0.17368 * st.ctemp - 4.9195 * steel[Mn] + 1.7868 * steel[Cr]);
 
   // carbon diffusivity about the mean of the two austenite corners
-  st.m = (px1ga + px1gc) / 2.0;
+  st.m = (r.px1ga + r.px1gc) / 2.0;
   st.d = diff(t, st.m, 1.001 * st.m, st.w);
-  vel1 = jpearl == 1 ? vd(px1ga, px1gc, px1ag, sc, st.d, s) : 0.0;
+  r.vel1 = in.jpearl == 1 ? vd(r.px1ga, r.px1gc, r.px1ag, r.sc, st.d, r.s) : 0.0;
 
   const double e11 = h.epsg[C][C];
   const double e1j = h.epsg[C][im];
@@ -92,16 +87,16 @@ void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5
   st.x2transga = x2ac0(t, st.x1ganp, st.activ, e11, e1j);
   st.eqga = {SearchEnd::converged, 0};
   if (st.x2ganp < st.x2transga) {
-    x1ga = st.x1ganp;
-    x2ga = st.x2ganp;
-    x1ag = st.x1agnp;
-    x2ag = st.x2agnp;
+    r.x1ga = st.x1ganp;
+    r.x2ga = st.x2ganp;
+    r.x1ag = st.x1agnp;
+    r.x2ag = st.x2agnp;
   } else {
     st.eqga = eqga0(t, x, y, st.activ, im, h, tr);
-    x1ga = x[C];
-    x2ga = x[im];
-    x1ag = y[C];
-    x2ag = y[im];
+    r.x1ga = x[C];
+    r.x2ga = x[im];
+    r.x1ag = y[C];
+    r.x2ag = y[im];
   }
 
   // austenite/cementite local equilibrium: without partitioning while its
@@ -114,19 +109,19 @@ void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5
   st.x2transgc = x2ac0(t, st.x1gcnp, st.activ, e11, e1j);
   st.eqgc = {SearchEnd::converged, 0};
   if (st.x2gcnp > st.x2transgc) {
-    x1gc = st.x1gcnp;
-    x2gc = st.x2gcnp;
-    x1cg = 0.25;
-    x2cg = st.x2cgnp;
+    r.x1gc = st.x1gcnp;
+    r.x2gc = st.x2gcnp;
+    r.x1cg = 0.25;
+    r.x2cg = st.x2cgnp;
   } else {
     st.eqgc = eqgc0(t, x, y, st.activ, im, h, tr);
-    x1gc = x[C];
-    x2gc = x[im];
-    x1cg = 0.25;
-    x2cg = y[im];
+    r.x1gc = x[C];
+    r.x2gc = x[im];
+    r.x1cg = 0.25;
+    r.x2cg = y[im];
   }
 
-  vel2 = jpearl == 1 ? vbd(t, x2ga, x2gc, sc, tr.xmol[im], s, im) : 0.0;
+  r.vel2 = in.jpearl == 1 ? vbd(t, r.x2ga, r.x2gc, r.sc, tr.xmol[im], r.s, im) : 0.0;
 }
 
 }  // namespace kinetics::pearlite

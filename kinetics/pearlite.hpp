@@ -33,28 +33,40 @@ struct PearlState {
   Search peqga, peqgc, npga, npgc, eqga, eqgc;
 };
 
-// The pearlite model at ti (deg C) for austenite of the contents c1..c7
-// (wt%, pearlite element order C, Si, Mn, Ni, Cr, Mo, Cu). Nothing is done
-// when isample < 1. Returns the paraequilibrium corners austenite/cementite
-// (px1gc, px2gc; cementite px1cg = 0.25, px2cg a fraction of its metal
-// sublattice) and austenite/ferrite (px1ga, px2ga; ferrite px1ag, px2ag),
-// the rate vel1 by carbon volume diffusion, the local-equilibrium corners
-// (x1gc, x2gc, x1cg = 0.25, x2cg a fraction of the whole cementite; x1ga,
-// x2ga, x1ag, x2ag), the rate vel2 by boundary diffusion of the solute, and
-// the critical and actual spacings sc and s. Compositions are mole fractions,
-// the solute that of position st.im. jpearl != 1 sets both rates to 0.
-// ipara is the caller's choice between the rates and is not read.
+// What the pearlite model is asked: the austenite's contents and
+// temperature, and its three switches.
 //
-// Slot 5 is Cr and slot 6 Mo throughout (records, spacing, boundary
-// diffusion), except in the interaction energy, which reads slots 5, 6 and 7
-// as Mo, Cr and V. The kinetics program hands the steel's Mo in slot 5 and
-// its Cr in slot 6 on purpose; the model's numbers rest on that reading.
-void pearl(PearlState& st, double c1, double c2, double c3, double c4, double c5, double c6,
-           double c7, double ti, int isample, int ipara, double& px1gc, double& px2gc,
-           double& px1cg, double& px2cg, double& px1ga, double& px2ga, double& px1ag, double& px2ag,
-           double& vel1, double& x1gc, double& x2gc, double& x1cg, double& x2cg, double& x1ga,
-           double& x2ga, double& x1ag, double& x2ag, double& vel2, double& sc, double& s,
-           int jpearl);
+// The model reads each slot by its name (records, spacing, boundary
+// diffusion), except in the interaction energy, which reads the slots Cr, Mo
+// and Cu as Mo, Cr and V. The kinetics program hands the steel's Mo in slot
+// Cr and its Cr in slot Mo on purpose; the model's numbers rest on that.
+struct PearlInput {
+  Slots c;      // contents C to Cu, wt%, pearlite element order; c[Fe] is not read
+  double ti;    // temperature, deg C
+  int isample;  // below 1: nothing is done
+  int ipara;    // the caller's choice between the rates; not read
+  int jpearl;   // other than 1: both rates 0
+};
+
+// What it answers. Compositions are mole fractions, the solute that of
+// position st.im.
+struct PearlResult {
+  // paraequilibrium corners: austenite/cementite (px1gc, px2gc; cementite
+  // px1cg = 0.25, px2cg a fraction of its metal sublattice) and
+  // austenite/ferrite (px1ga, px2ga; ferrite px1ag, px2ag)
+  double px1gc, px2gc, px1cg, px2cg, px1ga, px2ga, px1ag, px2ag;
+  double vel1;  // cm/s, growth rate by carbon volume diffusion
+  // local-equilibrium corners (x1gc, x2gc, x1cg = 0.25, x2cg a fraction of
+  // the whole cementite; x1ga, x2ga, x1ag, x2ag)
+  double x1gc, x2gc, x1cg, x2cg, x1ga, x2ga, x1ag, x2ag;
+  double vel2;  // cm/s, growth rate by boundary diffusion of the solute
+  double sc;    // cm, critical interlamellar spacing
+  double s;     // cm, actual interlamellar spacing
+};
+
+// The pearlite model for the austenite of `in`. Nothing is done (the result
+// left as it was) when in.isample < 1.
+void pearl(PearlState& st, const PearlInput& in, PearlResult& r);
 
 // Growth rate (cm/s) controlled by volume diffusion of carbon: c1 and c2 the
 // austenite carbon at the ferrite and at the cementite front, c3 the carbon

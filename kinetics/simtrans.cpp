@@ -196,7 +196,7 @@ int plane_near(double h) {
 // holds on a leading run of planes (y grows with the plane number). The
 // search starts at the plane near h and walks to the end of the run.
 template <class Holds>
-int leading_planes(const std::array<double, iyplane + 1>& y, int count, double h, Holds holds) {
+int leading_planes(const PlaneTable& y, int count, double h, Holds holds) {
   int i = std::clamp(plane_near(h), 0, count);
   while (i < count && holds(y[i + 1])) ++i;
   while (i > 0 && !holds(y[i])) --i;
@@ -233,10 +233,10 @@ constexpr double safe_total = 1e300;
 // terms' total is finite, far below overflow. `reached` = the planes below
 // the highest height, the only ones summed.
 template <class Whole, class Growth>
-void phase_sums(SimTransWork& w, const std::array<double, iyplane + 1>& y, int reached,
-                int full, int n, const std::array<double, max_cohorts + 1>& q,
-                const std::array<double, max_cohorts + 1>& preq, Whole whole, Growth growth,
-                std::array<double, iyplane + 1>& doex) {
+void phase_sums(SimTransWork& w, const PlaneTable& y, int reached,
+                int full, int n, const CohortTable& q,
+                const CohortTable& preq, Whole whole, Growth growth,
+                PlaneTable& doex) {
   int nranges = 0;
   bool negative = false;
   double total = 0.0;  // not a number or infinite as soon as a term is
@@ -346,13 +346,35 @@ double interval_width(int i) {
 
 }  // namespace
 
-bool qev_sim_trans(SimTrans& st, int i2, [[maybe_unused]] double time, double pretime,
-                   double dtime, double para1, double para3, double diffusy, double grwid,
-                   double grpearl, double ar, double arwid, double arpearl, double viinca,
-                   double viincwid, double viincpearl, double via, double viwid, double vipearl,
-                   double voltot, double obound, double& percentrans, double& vtotferrite,
-                   double& vareal, double& vwidreal, double& vpearlreal, double& varealinc,
-                   double& vwidrealinc, double& vpearlrealinc) {
+bool qev_sim_trans(SimTrans& st, const SimTransCall& call, SimTransResult& result) {
+  // the step's inputs and the fractions carried from step to step, by the model's names
+  const int i2 = call.i2;
+  const double pretime = call.pretime;
+  const double dtime = call.dtime;
+  const double para1 = call.para1;
+  const double para3 = call.para3;
+  const double diffusy = call.diffusy;
+  const double grwid = call.grwid;
+  const double grpearl = call.grpearl;
+  const double ar = call.ar;
+  const double arwid = call.arwid;
+  const double arpearl = call.arpearl;
+  const double viinca = call.viinca;
+  const double viincwid = call.viincwid;
+  const double viincpearl = call.viincpearl;
+  const double via = call.via;
+  const double viwid = call.viwid;
+  const double vipearl = call.vipearl;
+  const double voltot = call.voltot;
+  const double obound = call.obound;
+  double& percentrans = result.percentrans;
+  double& vtotferrite = result.vtotferrite;
+  double& vareal = result.vareal;
+  double& vwidreal = result.vwidreal;
+  double& vpearlreal = result.vpearlreal;
+  double& varealinc = result.varealinc;
+  double& vwidrealinc = result.vwidrealinc;
+  double& vpearlrealinc = result.vpearlrealinc;
   if (i2 < 1 || i2 > max_cohorts) {
     plat::screen().line("BOOKKEEPING HOLDS " + std::to_string(max_cohorts) +
                         " NUCLEATION COHORTS - STEP " + std::to_string(i2) + " NOT BOOKED");

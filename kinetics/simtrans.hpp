@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include "platform/onebased.hpp"
+
 namespace kinetics {
 
 // Boundary planes at distance y from the grain boundary, in three spacings.
@@ -29,6 +31,11 @@ inline constexpr double yend = 0.01;  // m, the last plane: the farthest distanc
 // One nucleation cohort per time step, as many as the kinetics program's
 // per-step arrays hold steps.
 inline constexpr int max_cohorts = 4001;
+
+// A value for each boundary plane, plane i = 1 to iyplane, and for each
+// cohort, cohort n = 1 to max_cohorts.
+using PlaneTable = plat::OneBased<double, iyplane>;
+using CohortTable = plat::OneBased<double, max_cohorts>;
 
 // The kinetics program raises the fractions it hands back to the bookkeeping
 // (and several per-step values) to this floor at the end of every step: below
@@ -59,51 +66,53 @@ struct SimTransWork {
     int hi;
     double term;
   };
-  std::array<double, max_cohorts + 1> age{};      // s, age at the start of the step
-  std::array<unsigned char, max_cohorts + 1> isnew{};
-  std::array<double, iyplane + 1> doexa{};        // extended area increments by plane
-  std::array<double, iyplane + 1> doexwid{};
-  std::array<double, iyplane + 1> doexpearl{};
+  CohortTable age{};                                   // s, cohort ages at the step's start
+  plat::OneBased<unsigned char, max_cohorts> isnew{};  // 1 for a cohort new in the step
+  PlaneTable doexa{};                                  // 1/m, extended area increments by plane
+  PlaneTable doexwid{};
+  PlaneTable doexpearl{};
+  // The runs in the order taken, from 0. A run end is the plane after which
+  // a run ends, 0 to iyplane (0: before the first plane); the segments
+  // between consecutive run ends are numbered from 0.
   std::array<Range, 2 * max_cohorts> ranges{};
-  std::array<unsigned char, iyplane + 1> cut{};   // planes after which a run ends
-  std::array<int, iyplane + 1> rank{};            // run end -> segment number
-  std::array<int, iyplane + 2> segend{};          // segment number -> last plane
-  std::array<double, iyplane + 2> segsum{};       // cohort sum of each segment
+  std::array<unsigned char, iyplane + 1> cut{};  // marks the run ends
+  std::array<int, iyplane + 1> rank{};           // run end -> segment number
+  std::array<int, iyplane + 2> segend{};         // segment number -> last plane
+  std::array<double, iyplane + 2> segsum{};      // cohort sum of each segment
 };
 
 // The bookkeeping of one simulation. Zero at construction; the first call
-// builds the plane grid. Tables are indexed from 1 (planes 1 to iyplane,
-// cohorts 1 to max_cohorts); element 0 is not used.
+// builds the plane grid.
 struct SimTrans {
   // Per plane: distance from the boundary, real areas per unit volume of the
   // three phases, and the same as last saved before an increment.
-  std::array<double, iyplane + 1> y{};
-  std::array<double, iyplane + 1> orea{};
-  std::array<double, iyplane + 1> orewid{};
-  std::array<double, iyplane + 1> orepearl{};
-  std::array<double, iyplane + 1> preorea{};
-  std::array<double, iyplane + 1> preorewid{};
-  std::array<double, iyplane + 1> preorepearl{};
+  PlaneTable y{};
+  PlaneTable orea{};
+  PlaneTable orewid{};
+  PlaneTable orepearl{};
+  PlaneTable preorea{};
+  PlaneTable preorewid{};
+  PlaneTable preorepearl{};
 
   // Per cohort (cohort n is nucleated in step n): birth time; particles per
   // unit volume nucleated at boundaries and at inclusions; heights (the
   // allotriomorphs' half-thickness, the plate tips' and pearlite fronts'
   // distances from the boundary) now and before the current step; the
   // extended thickness of the boundary layer at birth.
-  std::array<double, max_cohorts + 1> timeofnucl{};
-  std::array<double, max_cohorts + 1> nopartgba{};
-  std::array<double, max_cohorts + 1> nopartgbwid{};
-  std::array<double, max_cohorts + 1> nopartgbpearl{};
-  std::array<double, max_cohorts + 1> nopartinca{};
-  std::array<double, max_cohorts + 1> nopartincwid{};
-  std::array<double, max_cohorts + 1> nopartincpearl{};
-  std::array<double, max_cohorts + 1> qa{};
-  std::array<double, max_cohorts + 1> qwid{};
-  std::array<double, max_cohorts + 1> qpearl{};
-  std::array<double, max_cohorts + 1> preqa{};
-  std::array<double, max_cohorts + 1> preqwid{};
-  std::array<double, max_cohorts + 1> preqpearl{};
-  std::array<double, max_cohorts + 1> extthick{};
+  CohortTable timeofnucl{};
+  CohortTable nopartgba{};
+  CohortTable nopartgbwid{};
+  CohortTable nopartgbpearl{};
+  CohortTable nopartinca{};
+  CohortTable nopartincwid{};
+  CohortTable nopartincpearl{};
+  CohortTable qa{};
+  CohortTable qwid{};
+  CohortTable qpearl{};
+  CohortTable preqa{};
+  CohortTable preqwid{};
+  CohortTable preqpearl{};
+  CohortTable extthick{};
 
   double v = 0.0;          // the unit volume the routine works in, 1.0 from the first call
   double vaext = 0.0;      // boundary-nucleated volume fractions integrated over the planes
@@ -114,29 +123,54 @@ struct SimTrans {
   SimTransWork work{};
 };
 
-// One time step of the bookkeeping. Step i2 (1 at the first call, then one
-// more at each call) books cohort i2, born at `pretime`, and grows all cohorts
-// over `dtime`. Rates and growth constants are the step's: thickening
-// constants `para1` (one-dimensional) and `para3` (three-dimensional), carbon
-// diffusivity `diffusy` (m²/s), plate and pearlite growth rates (m/s), aspect
-// ratios, nucleation rates at inclusions (per m³ and s) and at boundaries (per
-// m² of boundary and s), total volume `voltot` (for `percentrans` only) and
-// boundary area per unit volume `obound` (1/m). The six real fractions go in
-// as the previous call returned them and come back grown; `vtotferrite` is
-// their total and `percentrans` the same in percent. `time`, the end of the
-// step, is not used.
+// The inputs of one step of the bookkeeping, in the order of the model's
+// call. Step i2 (1 at the first call, then one more at each call) books
+// cohort i2, born at `pretime`, and grows all cohorts over `dtime` with the
+// step's rates and growth constants. The aspect ratios and the total volume
+// start at the kinetics program's values.
+struct SimTransCall {
+  int i2 = 0;               // the step, and the cohort it books
+  double time = 0.0;        // s, the end of the step; not used
+  double pretime = 0.0;     // s, the start of the step
+  double dtime = 0.0;       // s, the step length
+  double para1 = 0.0;       // one-dimensional thickening constant of allotriomorphs
+  double para3 = 0.0;       // three-dimensional one, of allotriomorphs at inclusions
+  double diffusy = 0.0;     // m²/s, carbon diffusivity
+  double grwid = 0.0;       // m/s, plate lengthening rate
+  double grpearl = 0.0;     // m/s, pearlite growth rate
+  double ar = 3.0;          // aspect ratios of allotriomorphs, plates and pearlite
+  double arwid = 0.05;
+  double arpearl = 1.0;
+  double viinca = 0.0;      // nucleation rates at inclusions, 1/(m³ s): allotriomorphs,
+  double viincwid = 0.0;    // plates,
+  double viincpearl = 0.0;  // pearlite
+  double via = 0.0;         // the same at boundaries, 1/(m² of boundary s)
+  double viwid = 0.0;
+  double vipearl = 0.0;
+  double voltot = 1.0;      // the total volume, for percentrans only
+  double obound = 0.0;      // 1/m, boundary area per unit volume
+};
+
+// The results of a step: the six real fractions, which go in as the previous
+// call returned them and come back grown, their total `vtotferrite` and the
+// same in percent of `voltot`.
+struct SimTransResult {
+  double percentrans = 0.0;
+  double vtotferrite = 0.0;
+  double vareal = 0.0;
+  double vwidreal = 0.0;
+  double vpearlreal = 0.0;
+  double varealinc = 0.0;
+  double vwidrealinc = 0.0;
+  double vpearlrealinc = 0.0;
+};
+
+// One time step of the bookkeeping.
 //
 // A cohort height beyond the last plane writes "YEND TOO SMALL - ERROR !" and
 // pauses; the step is completed. A step beyond the cohort tables (i2 outside
 // 1 to max_cohorts) is refused with one message line and changes nothing:
 // the result is then false.
-[[nodiscard]] bool qev_sim_trans(SimTrans& st, int i2, double time, double pretime, double dtime,
-                                 double para1, double para3, double diffusy, double grwid,
-                                 double grpearl, double ar, double arwid, double arpearl,
-                                 double viinca, double viincwid, double viincpearl, double via,
-                                 double viwid, double vipearl, double voltot, double obound,
-                                 double& percentrans, double& vtotferrite, double& vareal,
-                                 double& vwidreal, double& vpearlreal, double& varealinc,
-                                 double& vwidrealinc, double& vpearlrealinc);
+[[nodiscard]] bool qev_sim_trans(SimTrans& st, const SimTransCall& call, SimTransResult& result);
 
 }  // namespace kinetics

@@ -38,93 +38,93 @@ void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x
   }
 }
 
-void set_constants(RunState& st) {
-  st.aver = 2.0;
-  st.pi = 3.141592654;
-  st.gasc = 8.31435;
-  st.bolt = 1.380622e-23;
-  st.plan = 6.626196e-34;
-  st.na = 6.022169e23;
-  st.densteel = 7860.0;
-  st.arwid = 0.05;
-  st.ar = 3.0;
-  st.arpearl = 1.0;
-  st.voltot = 1.0;
-  st.totcarbferr = 0.0;
-  st.modnucpearl = 0.01;
+void set_constants(Constants& model) {
+  model.aver = 2.0;
+  model.pi = 3.141592654;
+  model.gasc = 8.31435;
+  model.bolt = 1.380622e-23;
+  model.plan = 6.626196e-34;
+  model.na = 6.022169e23;
+  model.densteel = 7860.0;
+  model.arwid = 0.05;
+  model.ar = 3.0;
+  model.arpearl = 1.0;
+  model.voltot = 1.0;
+  model.modnucpearl = 0.01;
 }
 
-void step_length(RunState& st) {
-  if (st.i2 == 1) st.dtime = st.timestepinitial;
-  if (st.iflagpearlsoon == 1) st.dtime = st.dtime / 25.0;
-  st.dtime = st.dtime * 1.04;
-  st.pretime = st.time;
-  st.time = st.time + st.dtime;
+void step_length(Step& step, const Answers& ans) {
+  if (step.i2 == 1) step.dtime = ans.timestepinitial;
+  if (step.iflagpearlsoon == 1) step.dtime = step.dtime / 25.0;
+  step.dtime = step.dtime * 1.04;
+  step.pretime = step.time;
+  step.time = step.time + step.dtime;
 }
 
-void step_temperature(RunState& st) {
-  switch (st.iheat) {
+void step_temperature(Step& step, const Answers& ans, const Report& rep) {
+  switch (ans.iheat) {
     case 1:
-      st.highstep = st.i2 == 1 ? st.starttemp : st.lowstep;
-      st.lowstep = flowstep(st.highstep, st.dtime, st.heatin, st.c1, st.c2, st.tempintp);
-      st.trantemp = (st.highstep + st.lowstep) / 2.0;
+      step.highstep = step.i2 == 1 ? rep.starttemp : step.lowstep;
+      step.lowstep = flowstep(step.highstep, step.dtime, ans.heatin, ans.c1, ans.c2, ans.tempintp);
+      step.trantemp = (step.highstep + step.lowstep) / 2.0;
       break;
     case 2:
-      st.highstep2 = st.i2 == 1 ? st.starttemp : st.lowstep2;
-      st.lowstep2 = st.starttemp - st.coolrate * st.time;
-      st.trantemp = (st.highstep2 + st.lowstep2) / 2.0;
+      step.highstep2 = step.i2 == 1 ? rep.starttemp : step.lowstep2;
+      step.lowstep2 = rep.starttemp - ans.coolrate * step.time;
+      step.trantemp = (step.highstep2 + step.lowstep2) / 2.0;
       break;
     default:
-      st.trantemp = st.tempisothermal;
+      step.trantemp = ans.tempisothermal;
       break;
   }
-  st.abstemp = st.trantemp + 273.0;
+  step.abstemp = step.trantemp + 273.0;
 }
 
-EarlyEnd finish_tests(RunState& st) {
-  if (st.mtick == 1.0) {
-    st.vmartretaus = st.vtotferrite;
-    st.ifinish = 1;
+EarlyEnd finish_tests(Step& step, Analytic& cmp, const Answers& ans, const Constants& model,
+                      const Interface& ifc, const StepArrays& arr) {
+  if (ifc.mtick) {
+    step.vmartretaus = step.vtotferrite;
+    step.ifinish = true;
     return {};
   }
-  if (st.vtotferrite >= 0.998) {
-    st.ifinish = 1;
+  if (step.vtotferrite >= 0.998) {
+    step.ifinish = true;
     return {};
   }
-  st.stopreac = 0.998 * st.peqvolfracferr;
-  if (st.vtotpearlreal == 0.0 && st.vtotferrite >= st.stopreac) {
-    st.ifinish = 1;
+  step.stopreac = 0.998 * ifc.peqvolfracferr;
+  if (step.vtotpearlreal == 0.0 && step.vtotferrite >= step.stopreac) {
+    step.ifinish = true;
     return {};
   }
   // carbon left in the austenite by the allotriomorphic and Widmanstätten ferrite
-  double f = st.vtotferrite - st.vtotpearlreal;
-  st.totcarbferr = st.cxyx * f;
-  const double cinf = (st.cbar - st.totcarbferr) / (st.voltot - f);
+  double f = step.vtotferrite - step.vtotpearlreal;
+  step.totcarbferr = ifc.cxyx * f;
+  const double cinf = (ans.cbar - step.totcarbferr) / (model.voltot - f);
   // the analytic comparison takes the steel's carbon back in every step
-  const bool shown_only = comparison_on(st.ith);
+  const bool shown_only = comparison_on(ans.ith);
   if (std::isnan(cinf) || (!shown_only && !(cinf >= 0.0 && cinf <= cinf_highest))) {
     // an austenite the model cannot hold: the step finishes on the carbon before
-    st.ifinish = 1;
+    step.ifinish = true;
     return {EarlyEnd::Why::carbon_out_of_range, 100.0 * cinf};
   }
-  st.cinf = cinf;
-  analytic_theory(st);
+  step.cinf = cinf;
+  analytic_theory(step, cmp, ans, model, arr);
   return {};
 }
 
-StepValues step_values(const RunState& st) {
+StepValues step_values(const Step& step) {
   StepValues v{};
-  for (std::size_t k = 0; k < v.size(); ++k) v[k] = st.*step_fields[k];
+  for (std::size_t k = 0; k < v.size(); ++k) v[k] = step.*step_fields[k];
   return v;
 }
 
-void restore_step_values(RunState& st, const StepValues& v) {
-  for (std::size_t k = 0; k < v.size(); ++k) st.*step_fields[k] = v[k];
+void restore_step_values(Step& step, const StepValues& v) {
+  for (std::size_t k = 0; k < v.size(); ++k) step.*step_fields[k] = v[k];
 }
 
-bool step_is_finite(const RunState& st) {
+bool step_is_finite(const Step& step) {
   for (int k = 0; k < finite_fields; ++k) {
-    if (!std::isfinite(st.*step_fields[k])) return false;
+    if (!std::isfinite(step.*step_fields[k])) return false;
   }
   return true;
 }
@@ -143,11 +143,11 @@ constexpr int scale_tries = 64;
 
 }  // namespace
 
-void scale_to_austenite(RunState& st, const StepValues& before) {
+void scale_to_austenite(Step& step, const Constants& model, const StepValues& before) {
   // the previous step's six real fractions, as step_fields orders them
   const double b[6] = {before[2], before[3], before[4], before[5], before[6], before[7]};
-  double* const v[6] = {&st.vareal,    &st.vwidreal,    &st.vpearlreal,
-                        &st.varealinc, &st.vwidrealinc, &st.vpearlrealinc};
+  double* const v[6] = {&step.vareal,    &step.vwidreal,    &step.vpearlreal,
+                        &step.varealinc, &step.vwidrealinc, &step.vpearlrealinc};
   double d[6];
   for (int k = 0; k < 6; ++k) d[k] = *v[k] - b[k];
   const double room = 1.0 - total_of(b[0], b[1], b[2], b[3], b[4], b[5]);
@@ -157,27 +157,28 @@ void scale_to_austenite(RunState& st, const StepValues& before) {
     // the last try takes none of the step's growth: the step before is sound
     if (t == scale_tries) k = 0.0;
     for (int q = 0; q < 6; ++q) *v[q] = b[q] + k * d[q];
-    st.vtotferrite = total_of(st.vareal, st.vwidreal, st.vpearlreal, st.varealinc,
-                              st.vwidrealinc, st.vpearlrealinc);
-    st.vtotareal = st.vareal + st.varealinc;
-    st.vtotwidreal = st.vwidreal + st.vwidrealinc;
-    st.vtotpearlreal = st.vpearlreal + st.vpearlrealinc;
+    step.vtotferrite = total_of(step.vareal, step.vwidreal, step.vpearlreal, step.varealinc,
+                                step.vwidrealinc, step.vpearlrealinc);
+    step.vtotareal = step.vareal + step.varealinc;
+    step.vtotwidreal = step.vwidreal + step.vwidrealinc;
+    step.vtotpearlreal = step.vpearlreal + step.vpearlrealinc;
     // the austenite as the ferrite-stage result takes it: what is left of 1
-    const double left = 1.0 - (st.vtotareal + st.vtotwidreal) - st.vtotpearlreal;
-    if (st.vtotferrite <= 1.0 && left >= 0.0) break;
+    const double left = 1.0 - (step.vtotareal + step.vtotwidreal) - step.vtotpearlreal;
+    if (step.vtotferrite <= 1.0 && left >= 0.0) break;
     k = k * (1.0 - 0x1p-52 * static_cast<double>(1 << (t < 30 ? t : 30)));
   }
-  st.percentrans = 100.0 * st.vtotferrite / st.voltot;
+  step.percentrans = 100.0 * step.vtotferrite / model.voltot;
 }
 
-EarlyEnd settle_step(RunState& st, const StepValues& before) {
-  if (!step_is_finite(st)) return {EarlyEnd::Why::not_a_number, 0.0};
+EarlyEnd settle_step(Step& step, Analytic& cmp, const Answers& ans, const Constants& model,
+                     const Interface& ifc, const StepArrays& arr, const StepValues& before) {
+  if (!step_is_finite(step)) return {EarlyEnd::Why::not_a_number, 0.0};
   EarlyEnd end;
-  if (st.vtotferrite > 1.0) {
-    end = {EarlyEnd::Why::total_past_one, st.vtotferrite};
-    scale_to_austenite(st, before);
+  if (step.vtotferrite > 1.0) {
+    end = {EarlyEnd::Why::total_past_one, step.vtotferrite};
+    scale_to_austenite(step, model, before);
   }
-  const EarlyEnd carbon = finish_tests(st);
+  const EarlyEnd carbon = finish_tests(step, cmp, ans, model, ifc, arr);
   return end.why != EarlyEnd::Why::none ? end : carbon;
 }
 
@@ -201,9 +202,9 @@ std::string past_one(double total) {
 
 }  // namespace
 
-std::string early_end_line(const RunState& st, const EarlyEnd& end) {
-  const std::string head = "the ferrite stage ended at step " + std::to_string(st.i2) + " (" +
-                           celsius(st.trantemp) + "): ";
+std::string early_end_line(const Step& step, const EarlyEnd& end) {
+  const std::string head = "the ferrite stage ended at step " + std::to_string(step.i2) + " (" +
+                           celsius(step.trantemp) + "): ";
   char why[160];
   switch (end.why) {
     case EarlyEnd::Why::total_past_one:
@@ -223,7 +224,7 @@ std::string early_end_line(const RunState& st, const EarlyEnd& end) {
     case EarlyEnd::Why::not_a_number:
       std::snprintf(why, sizeof why,
                     "its fractions are not numbers; the results are those of step %d",
-                    st.i2 - 1);
+                    step.i2 - 1);
       break;
     case EarlyEnd::Why::none:
       why[0] = '\0';
@@ -232,25 +233,25 @@ std::string early_end_line(const RunState& st, const EarlyEnd& end) {
   return head + why;
 }
 
-void floor_step(RunState& st) {
-  raise_to_floor(st.vareal);
-  raise_to_floor(st.varealinc);
-  raise_to_floor(st.vwidreal);
-  raise_to_floor(st.vwidrealinc);
-  raise_to_floor(st.vtotareal);
-  raise_to_floor(st.vtotwidreal);
-  raise_to_floor(st.vtotferrite);
-  raise_to_floor(st.vmartretaus);
-  raise_to_floor(st.percentrans);
-  const int i2 = st.i2;
-  raise_to_floor(st.para1[i2]);
-  raise_to_floor(st.para3[i2]);
-  raise_to_floor(st.diffusy[i2]);
-  raise_to_floor(st.via[i2]);
-  raise_to_floor(st.viwid[i2]);
-  raise_to_floor(st.vipearl[i2]);
-  raise_to_floor(st.grwid[i2]);
-  raise_to_floor(st.grpearl[i2]);
+void floor_step(Step& step, StepArrays& arr) {
+  raise_to_floor(step.vareal);
+  raise_to_floor(step.varealinc);
+  raise_to_floor(step.vwidreal);
+  raise_to_floor(step.vwidrealinc);
+  raise_to_floor(step.vtotareal);
+  raise_to_floor(step.vtotwidreal);
+  raise_to_floor(step.vtotferrite);
+  raise_to_floor(step.vmartretaus);
+  raise_to_floor(step.percentrans);
+  const int i2 = step.i2;
+  raise_to_floor(arr.para1[i2]);
+  raise_to_floor(arr.para3[i2]);
+  raise_to_floor(arr.diffusy[i2]);
+  raise_to_floor(arr.via[i2]);
+  raise_to_floor(arr.viwid[i2]);
+  raise_to_floor(arr.vipearl[i2]);
+  raise_to_floor(arr.grwid[i2]);
+  raise_to_floor(arr.grpearl[i2]);
 }
 
 namespace {
@@ -273,19 +274,52 @@ void ask(plat::Input& in, const char* prompt, double& x, const dialogue::AnswerR
 std::string degrees(double t) { return celsius(t, 2, "degC"); }
 
 // The bookkeeping of the step and the totals of the three phases.
-void book_step(RunState& st) {
-  const int i2 = st.i2;
-  bool booked = qev_sim_trans(st.sim, i2, st.time, st.pretime, st.dtime, st.para1[i2], st.para3[i2],
-                              st.diffusy[i2], st.grwid[i2], st.grpearl[i2], st.ar, st.arwid,
-                              st.arpearl, st.viinca[i2], st.viincwid[i2], st.viincpearl[i2],
-                              st.via[i2], st.viwid[i2], st.vipearl[i2], st.voltot, st.obound,
-                              st.percentrans, st.vtotferrite, st.vareal, st.vwidreal,
-                              st.vpearlreal, st.varealinc, st.vwidrealinc, st.vpearlrealinc);
+void book_step(Step& step, SimTrans& sim, const Answers& ans, const Constants& model,
+               const StepArrays& arr) {
+  const int i2 = step.i2;
+  const SimTransCall call{.i2 = i2,
+                          .time = step.time,
+                          .pretime = step.pretime,
+                          .dtime = step.dtime,
+                          .para1 = arr.para1[i2],
+                          .para3 = arr.para3[i2],
+                          .diffusy = arr.diffusy[i2],
+                          .grwid = arr.grwid[i2],
+                          .grpearl = arr.grpearl[i2],
+                          .ar = model.ar,
+                          .arwid = model.arwid,
+                          .arpearl = model.arpearl,
+                          .viinca = arr.viinca[i2],
+                          .viincwid = arr.viincwid[i2],
+                          .viincpearl = arr.viincpearl[i2],
+                          .via = arr.via[i2],
+                          .viwid = arr.viwid[i2],
+                          .vipearl = arr.vipearl[i2],
+                          .voltot = model.voltot,
+                          .obound = ans.obound};
+  // the fractions as the step before left them
+  SimTransResult r{.percentrans = step.percentrans,
+                   .vtotferrite = step.vtotferrite,
+                   .vareal = step.vareal,
+                   .vwidreal = step.vwidreal,
+                   .vpearlreal = step.vpearlreal,
+                   .varealinc = step.varealinc,
+                   .vwidrealinc = step.vwidrealinc,
+                   .vpearlrealinc = step.vpearlrealinc};
+  const bool booked = qev_sim_trans(sim, call, r);
+  step.percentrans = r.percentrans;
+  step.vtotferrite = r.vtotferrite;
+  step.vareal = r.vareal;
+  step.vwidreal = r.vwidreal;
+  step.vpearlreal = r.vpearlreal;
+  step.varealinc = r.varealinc;
+  step.vwidrealinc = r.vwidrealinc;
+  step.vpearlrealinc = r.vpearlrealinc;
   // the loop never runs more steps than the cohort tables hold
   if (!booked) plat::fatal("step " + std::to_string(i2) + " lies beyond the cohort tables");
-  st.vtotareal = st.vareal + st.varealinc;
-  st.vtotwidreal = st.vwidreal + st.vwidrealinc;
-  st.vtotpearlreal = st.vpearlreal + st.vpearlrealinc;
+  step.vtotareal = step.vareal + step.varealinc;
+  step.vtotwidreal = step.vwidreal + step.vwidrealinc;
+  step.vtotpearlreal = step.vpearlreal + step.vpearlrealinc;
 }
 
 // The program's files: GBINCSIM.DAT and, in vornak3, zelk1.tmp.
@@ -305,135 +339,141 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
 
   auto state = std::make_unique<RunState>();
   RunState& st = *state;
+  Answers& ans = st.answers;
+  Constants& model = st.constants;
+  Report& rep = st.report;
+  Step& step = st.step;
+  Interface& ifc = st.interface;
+  StepArrays& arr = st.arrays;
   st.sim.order = order;
-  set_constants(st);
+  set_constants(model);
 
   plat::Output& screen = plat::screen();
   screen.empty_lines(5);
   int spare = 0;
   dialogue::ElementLines lines{};
-  dialogue::rcomp(in, st.c, spare, 0, dialogue::kinetics_texts, &lines);
-  dialogue::check_composition(in, st.c, lines);
+  dialogue::rcomp(in, ans.c, spare, 0, dialogue::kinetics_texts, &lines);
+  dialogue::check_composition(in, ans.c, lines);
 
-  ask(in, "Initial time step (s) ?", st.timestepinitial, answer::timestep);
-  ask(in, "Maximum number of iterations allowed ?", st.inosteps);
-  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", st.ufafenergy, answer::interfacial);
-  ask(in, "Activation energy for transfer of atoms (J/mole) ?", st.qq, answer::activation);
-  st.qmol = st.qq;
-  st.qq = st.qq * 1000.0 / st.na;
-  ask(in, "Recon. shape factor - boundary nucleation ?", st.shapegb, answer::shapegb);
-  ask(in, "Equiaxed prior austenite grain size (m) ?", st.mli, answer::grain);
-  ask(in, "Fraction of effective boundary sites ?", st.frac, answer::frac);
-  ask(in, "Recon. shape factor - nucleation on an inclusion ?", st.shapeinc, answer::shapeinc);
-  ask(in, "Mean inclusion diameter (m) ?", st.diamean, answer::diamean);
-  ask(in, "Total volume fraction of inclusions ?", st.vincfrac, answer::vincfrac);
-  ask(in, "Fraction of effective inclusions ?", st.actfracinc, answer::actfracinc);
-  ask(in, "Analytical comparison - advanced use (0=NO) ?", st.ith);
-  ask(in, "Cooling (1=natural, 2=linear ,3=isothermal) ?", st.iheat);
-  switch (st.iheat) {
+  ask(in, "Initial time step (s) ?", ans.timestepinitial, answer::timestep);
+  ask(in, "Maximum number of iterations allowed ?", ans.inosteps);
+  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", ans.ufafenergy, answer::interfacial);
+  ask(in, "Activation energy for transfer of atoms (J/mole) ?", ans.qq, answer::activation);
+  ans.qmol = ans.qq;
+  ans.qq = ans.qq * 1000.0 / model.na;
+  ask(in, "Recon. shape factor - boundary nucleation ?", ans.shapegb, answer::shapegb);
+  ask(in, "Equiaxed prior austenite grain size (m) ?", ans.mli, answer::grain);
+  ask(in, "Fraction of effective boundary sites ?", ans.frac, answer::frac);
+  ask(in, "Recon. shape factor - nucleation on an inclusion ?", ans.shapeinc, answer::shapeinc);
+  ask(in, "Mean inclusion diameter (m) ?", ans.diamean, answer::diamean);
+  ask(in, "Total volume fraction of inclusions ?", ans.vincfrac, answer::vincfrac);
+  ask(in, "Fraction of effective inclusions ?", ans.actfracinc, answer::actfracinc);
+  ask(in, "Analytical comparison - advanced use (0=NO) ?", ans.ith);
+  ask(in, "Cooling (1=natural, 2=linear ,3=isothermal) ?", ans.iheat);
+  switch (ans.iheat) {
     case 1:
-      ask(in, "Total heat input (kJ/m) ?", st.hetin, answer::heat_input);
-      ask(in, "Interpass temperature (centigrade) ?", st.tempintp, answer::interpass);
+      ask(in, "Total heat input (kJ/m) ?", ans.hetin, answer::heat_input);
+      ask(in, "Interpass temperature (centigrade) ?", ans.tempintp, answer::interpass);
       break;
     case 2:
-      ask(in, "Linear cooling rate (centigrade/minute) ?", st.coolrate, answer::linear_rate);
+      ask(in, "Linear cooling rate (centigrade/minute) ?", ans.coolrate, answer::linear_rate);
       break;
     case 3:
-      ask(in, "Isothermal temperature (centigrade) ?", st.tempisothermal, answer::isothermal);
+      ask(in, "Isothermal temperature (centigrade) ?", ans.tempisothermal, answer::isothermal);
       break;
     default:
       screen.put(plat::List().a("ERROR - incorrect input !"));
-      refuse_cooling_mode(in, in.value_line(0), st.iheat);
+      refuse_cooling_mode(in, in.value_line(0), ans.iheat);
   }
 
-  st.newec = st.c;
-  thermo::torv46(st.newec, st.ws, st.bs, st.ms, st.t10, st.t20, st.w, st.stctemp, st.stxeq,
-                 st.stxeq2);
+  rep.newec = ans.c;
+  thermo::torv46(rep.newec, rep.ws, rep.bs, rep.ms, rep.t10, rep.t20, rep.w, rep.stctemp,
+                 rep.stxeq, rep.stxeq2);
 
-  write_banner(screen, st.aver);
+  write_banner(screen, model.aver);
   write_heads(screen);
 
   // the top of the table: the row before the first empty one, else the last
-  st.maxphtempc = st.stctemp.back();
-  for (int i = 0; i < static_cast<int>(st.stctemp.size()); ++i) {
-    if (st.stctemp[i] == 0.0) {
-      if (i > 0) st.maxphtempc = st.stctemp[i - 1];
+  rep.maxphtempc = rep.stctemp.back();
+  for (int i = 0; i < static_cast<int>(rep.stctemp.size()); ++i) {
+    if (rep.stctemp[i] == 0.0) {
+      if (i > 0) rep.maxphtempc = rep.stctemp[i - 1];
       break;
     }
   }
-  st.stoptemp = st.stctemp[0];
-  if (st.stctemp[0] == 0.0) {
+  rep.stoptemp = rep.stctemp[0];
+  if (rep.stctemp[0] == 0.0) {
     plat::fatal("standard input: the thermodynamic table of this steel is empty (its "
                 "paraequilibrium carbon lies below the steel's at every temperature)");
   }
 
-  st.ec = st.c;
-  thermo::omega(st.ec, st.w, st.xbar, st.t10, st.t20, 0);
-  thermo::high(st.ec, st.w, st.t10, st.t20, st.pae3);
-  st.starttemp = st.pae3 < st.maxphtempc ? st.pae3 : st.maxphtempc;
+  rep.ec = ans.c;
+  thermo::omega(rep.ec, rep.w, rep.xbar, rep.t10, rep.t20, 0);
+  thermo::high(rep.ec, rep.w, rep.t10, rep.t20, rep.pae3);
+  rep.starttemp = rep.pae3 < rep.maxphtempc ? rep.pae3 : rep.maxphtempc;
 
-  if (st.iheat == 1) {
-    st.c1 = 4359.0;
-    st.c2 = 1.51;
-    st.heffic = 0.95;
-    st.heatin = st.heffic * st.hetin * 29.0 / 0.0092;
-  } else if (st.iheat == 2) {
-    st.coolrate = st.coolrate / 60.0;
+  if (ans.iheat == 1) {
+    ans.c1 = 4359.0;
+    ans.c2 = 1.51;
+    ans.heffic = 0.95;
+    ans.heatin = ans.heffic * ans.hetin * 29.0 / 0.0092;
+  } else if (ans.iheat == 2) {
+    ans.coolrate = ans.coolrate / 60.0;
   }
-  st.obound = 2.0 / st.mli;
-  st.cbar = st.c[thermo::C] / 100.0;
+  ans.obound = 2.0 / ans.mli;
+  ans.cbar = ans.c[thermo::C] / 100.0;
 
   // Natural cooling has no temperature below the interpass one, and above
   // the table the model has no interface carbon.
-  if (st.iheat == 1 && st.starttemp < st.tempintp) {
-    plat::fatal("standard input: natural cooling cannot start at " + degrees(st.starttemp) +
-                ", below the interpass temperature " + degrees(st.tempintp));
+  if (ans.iheat == 1 && rep.starttemp < ans.tempintp) {
+    plat::fatal("standard input: natural cooling cannot start at " + degrees(rep.starttemp) +
+                ", below the interpass temperature " + degrees(ans.tempintp));
   }
-  if (st.iheat == 3 && st.tempisothermal > st.maxphtempc) {
-    plat::fatal("standard input: the isothermal temperature " + degrees(st.tempisothermal) +
-                " lies above the top of the thermodynamic table, " + degrees(st.maxphtempc));
+  if (ans.iheat == 3 && ans.tempisothermal > rep.maxphtempc) {
+    plat::fatal("standard input: the isothermal temperature " + degrees(ans.tempisothermal) +
+                " lies above the top of the thermodynamic table, " + degrees(rep.maxphtempc));
   }
-  int steps = st.inosteps;
+  int steps = ans.inosteps;
   if (steps > max_steps) {
     screen.put(plat::List().a("Maximum number of iterations limited to").i(max_steps));
     steps = max_steps;
   }
 
-  for (st.i2 = 1; st.i2 <= steps; ++st.i2) {
-    const StepValues before = step_values(st);
-    step_length(st);
-    step_temperature(st);
+  for (step.i2 = 1; step.i2 <= steps; ++step.i2) {
+    const StepValues before = step_values(step);
+    step_length(step, ans);
+    step_temperature(step, ans, rep);
 
-    if (!interface_and_driving_forces(st)) {
-      nucleation_rates(st);
-      analytic_reset(st);
-      book_step(st);
+    if (!interface_and_driving_forces(ifc, step, arr, st.pearlite, ans, model, rep)) {
+      nucleation_rates(st.nucleation, arr, ans, model, step, ifc);
+      analytic_reset(step, arr, ans);
+      book_step(step, st.sim, ans, model, arr);
     }
-    const EarlyEnd end = settle_step(st, before);
+    const EarlyEnd end = settle_step(step, st.analytic, ans, model, ifc, arr, before);
     if (end.why == EarlyEnd::Why::not_a_number) {
       // a step that gives no numbers is not used: the run ends on the one before
-      if (st.i2 == 1) {
-        plat::fatal("standard input: the ferrite stage's first step (" + celsius(st.trantemp) +
+      if (step.i2 == 1) {
+        plat::fatal("standard input: the ferrite stage's first step (" + celsius(step.trantemp) +
                     ") gives fractions that are not numbers; there is no step before it");
       }
-      screen.put(plat::List().a(early_end_line(st, end)));
-      restore_step_values(st, before);
+      screen.put(plat::List().a(early_end_line(step, end)));
+      restore_step_values(step, before);
       break;
     }
-    floor_step(st);
-    if (end.why != EarlyEnd::Why::none) screen.put(plat::List().a(early_end_line(st, end)));
+    floor_step(step, arr);
+    if (end.why != EarlyEnd::Why::none) screen.put(plat::List().a(early_end_line(step, end)));
 
-    st.carb = 100.0 * st.cinf;
-    write_gbincsim_row(files.gbincsim, st);
-    screen.put(history_record(st));
-    if (history) files.zelk1.put(history_record(st));
+    step.carb = 100.0 * step.cinf;
+    write_gbincsim_row(files.gbincsim, step);
+    screen.put(history_record(step));
+    if (history) files.zelk1.put(history_record(step));
 
-    if (st.timestop == 1) break;
-    if (st.ifinish == 1) break;
-    if (st.trantemp <= st.stoptemp) break;
+    if (step.timestop) break;
+    if (step.ifinish) break;
+    if (step.trantemp <= rep.stoptemp) break;
   }
 
-  write_outvornak(st);
+  write_outvornak(step);
   if (history) {
     files.zelk1.put(history_end_record());
     files.zelk1.close();

@@ -28,11 +28,13 @@ void write_gbincsim_header(plat::Output& out) {
   out.put(r);
 }
 
-void write_gbincsim_row(plat::Output& out, const RunState& st) {
-  const double values[] = {st.time,        st.trantemp,      st.percentrans, st.vareal,
-                           st.vwidreal,    st.vpearlreal,    st.varealinc,   st.vwidrealinc,
-                           st.vpearlrealinc, st.vtotareal,   st.vtotwidreal, st.vtotpearlreal,
-                           st.vtotferrite, st.vmartretaus,   st.carb,        st.theory};
+void write_gbincsim_row(plat::Output& out, const Step& step) {
+  const double values[] = {step.time,          step.trantemp,    step.percentrans,
+                           step.vareal,        step.vwidreal,    step.vpearlreal,
+                           step.varealinc,     step.vwidrealinc, step.vpearlrealinc,
+                           step.vtotareal,     step.vtotwidreal, step.vtotpearlreal,
+                           step.vtotferrite,   step.vmartretaus, step.carb,
+                           step.theory};
   plat::Record r;
   bool first = true;
   for (double v : values) {
@@ -56,23 +58,23 @@ plat::Record history(double time, double temp, double valloy, double vwid, doubl
 
 }  // namespace
 
-plat::Record history_record(const RunState& st) {
-  return history(st.time, st.trantemp, st.vtotareal, st.vtotwidreal, st.vtotpearlreal,
-                 st.vtotferrite, st.carb);
+plat::Record history_record(const Step& step) {
+  return history(step.time, step.trantemp, step.vtotareal, step.vtotwidreal, step.vtotpearlreal,
+                 step.vtotferrite, step.carb);
 }
 
 plat::Record history_end_record() {
   return history(-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void write_outvornak(const RunState& st) {
-  double fvferr = st.vtotareal + st.vtotwidreal;
-  double fvpearl = st.vtotpearlreal;
+void write_outvornak(const Step& step) {
+  double fvferr = step.vtotareal + step.vtotwidreal;
+  double fvpearl = step.vtotpearlreal;
   double fvaus = 1.0 - fvferr - fvpearl;
   plat::Output out;
   out.open("outvornak.dat");
   out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
-  out.put(plat::List().d(st.trantemp).d(st.carb));
+  out.put(plat::List().d(step.trantemp).d(step.carb));
   out.put(plat::List().a("Microstructure before bainite formation"));
   out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
   out.put(plat::List().a(" temperature /C and carbon content of aust.)"));

@@ -88,7 +88,6 @@ inline Band shear_band(double T, double sheart) {
 // Band of the Scheil sum of step j (1-based): every term of the sum taken
 // with its incubation time at either end of that time's band.
 inline Band scheil_band(const bainite::Pellow4& st, int j) {
-  const int s = j - 1;
   Band b{0.0, 0.0};
   auto add = [&](double amount, double T, double t) {
     if (t >= bainite::outside_time) {  // a point outside Ms..Bs adds next to nothing
@@ -100,13 +99,13 @@ inline Band scheil_band(const bainite::Pellow4& st, int j) {
     b.lo += amount / tb.hi;
     b.hi += amount / tb.lo;
   };
-  if (st.ie > 0 && st.sheatt[s][st.ie - 1] > 0.0) {
-    add(st.timiso, st.ctemp[s][st.ie - 1] + 273.0, st.sheatt[s][st.ie - 1]);
+  if (st.ie > 0 && st.sheatt[j][st.ie - 1] > 0.0) {
+    add(st.timiso, st.ctemp[j][st.ie - 1] + 273.0, st.sheatt[j][st.ie - 1]);
   }
   for (int i = 0; i < bainite::grid_used; ++i) {
-    const double ct = st.ctemp[s][i];
+    const double ct = st.ctemp[j][i];
     if (ct != 0.0 && (ct < st.tiso || st.jnoiso != 1))
-      add(20.0 / st.cool, ct + 273.0, st.sheatt[s][i]);
+      add(20.0 / st.cool, ct + 273.0, st.sheatt[j][i]);
   }
   return b;
 }
@@ -114,9 +113,8 @@ inline Band scheil_band(const bainite::Pellow4& st, int j) {
 // Band of the bainite fraction where the Scheil sum falls to 1, between the
 // last two steps of the sum, each sum anywhere within its band.
 inline Band fraction_band(const bainite::Pellow4& st) {
-  const int s = st.ia - 1;
   const Band d1 = scheil_band(st, st.ia - 1), d2 = scheil_band(st, st.ia);
-  const double v1 = st.volb22[s - 1], v2 = st.volb22[s];
+  const double v1 = st.volb22[st.ia - 1], v2 = st.volb22[st.ia];
   Band b{1e300, -1e300};
   for (double x1 : {d1.lo, d1.hi}) {
     for (double x2 : {d2.lo, d2.hi}) {

@@ -36,7 +36,7 @@ Closing closing_bands(const Pellow4& st, const Band& fraction) {
   double v[2][6];
   const double ends[2] = {fraction.lo, fraction.hi};
   for (int k = 0; k < 2; ++k) {
-    const double a = ends[k], d = 1.0 - st.vprior, ms = st.mst[st.ia - 1];
+    const double a = ends[k], d = 1.0 - st.vprior, ms = st.mst[st.ia];
     double vm, vr, vm2, va2, hv;
     bainite::mart(ms, 20.0, 1.0 - a, vm, vr);
     bainite::mart2(ms, 20.0, 1.0 - a, vm2, va2);
@@ -58,19 +58,19 @@ TEST(WorkedExample, EnrichmentSteps) {
   EXPECT_EQ(st.cbar, 0.4);
   EXPECT_EQ(st.xbar, carbon_mole_fraction(0.4));
 
-  EXPECT_NEAR(st.bst[0], 452.83, 0.005);
-  EXPECT_NEAR(st.mst[0], 305.14, 0.005);
-  EXPECT_NEAR(st.volb22[0], 0.06019, 5e-6);
+  EXPECT_NEAR(st.bst[1], 452.83, 0.005);
+  EXPECT_NEAR(st.mst[1], 305.14, 0.005);
+  EXPECT_NEAR(st.volb22[1], 0.06019, 5e-6);
   // Ms falls below 30 deg C at step 15 (1.10 wt%): 14 steps are tabulated
   EXPECT_EQ(st.steps_done, 15);
-  EXPECT_NEAR(st.mst[14], 22.95, 0.005);
+  EXPECT_NEAR(st.mst[15], 22.95, 0.005);
   EXPECT_NEAR(st.c[thermo::C], 1.10, 1e-12);
-  EXPECT_GE(st.mst[13], 30.0);
-  EXPECT_EQ(st.volb22[14], 0.0);
+  EXPECT_GE(st.mst[14], 30.0);
+  EXPECT_EQ(st.volb22[15], 0.0);
   for (int i = 0; i < bainite::grid_used; ++i) {
-    EXPECT_EQ(st.ctemp[14][i], 0.0);
-    EXPECT_EQ(st.sheatt[14][i], 0.0);
-    EXPECT_EQ(st.ctemp[13][i], 100.0 + 20.0 * i);
+    EXPECT_EQ(st.ctemp[15][i], 0.0);
+    EXPECT_EQ(st.sheatt[15][i], 0.0);
+    EXPECT_EQ(st.ctemp[14][i], 100.0 + 20.0 * i);
   }
   // step 1's table holds the times of 320 to 440 deg C, between Ms and Bs
   bainite::GridTable ktemp{}, sheart{};
@@ -81,7 +81,7 @@ TEST(WorkedExample, EnrichmentSteps) {
   for (int i = 0; i < bainite::grid_used; ++i) {
     const double ct = 100.0 + 20.0 * i;
     const bool inside = ct >= 320.0 && ct <= 440.0;
-    EXPECT_EQ(st.sheatt[0][i], inside ? sheart[i] : bainite::outside_time) << ct;
+    EXPECT_EQ(st.sheatt[1][i], inside ? sheart[i] : bainite::outside_time) << ct;
   }
   // one screen block per tabulated step, one per step of the Scheil loop
   auto count = [&](const std::string& text) {
@@ -107,14 +107,14 @@ TEST(WorkedExample, ScheilSumsFractionsAndHardness) {
 
   const double sums[6] = {7.7706, 5.4465, 3.6164, 2.2310, 1.3177, 0.71043};
   for (int j = 1; j <= 6; ++j) {
-    EXPECT_TRUE(within(scheil_band(st, j), st.dt[j - 1])) << "step " << j;  // the band is sound
+    EXPECT_TRUE(within(scheil_band(st, j), st.dt[j])) << "step " << j;  // the band is sound
     EXPECT_TRUE(within(scheil_band(st, j), sums[j - 1])) << "step " << j;
-    EXPECT_EQ(st.jy[j - 1], j < 6 ? 1 : 0);
+    EXPECT_EQ(st.jy[j], j < 6 ? 1 : 0);
   }
   EXPECT_EQ(st.ia, 6);
   EXPECT_EQ(st.scheil_end, bainite::ScheilEnd::stopped);
-  EXPECT_NEAR(st.mst[5], 190.53, 0.005);
-  EXPECT_NEAR(st.volb22[5], 0.39864, 5e-6);
+  EXPECT_NEAR(st.mst[6], 190.53, 0.005);
+  EXPECT_NEAR(st.volb22[6], 0.39864, 5e-6);
 
   const Band fraction = fraction_band(st);
   EXPECT_TRUE(within(fraction, 0.37831));
@@ -141,7 +141,7 @@ TEST(WorkedExample, FastCoolingFormsNoBainite) {
   EXPECT_EQ(st.avolb, 0.0);
   // martensite of the whole austenite from step 1's Ms
   double vmart, vaustr;
-  bainite::mart(st.mst[0], 20.0, 1.0, vmart, vaustr);
+  bainite::mart(st.mst[1], 20.0, 1.0, vmart, vaustr);
   EXPECT_EQ(st.vmart, vmart * 0.5);
   EXPECT_EQ(d.read("zelk2.tmp"), " 0.06  0.78D+00 305. 453.\n");
 }
@@ -151,7 +151,7 @@ TEST(WorkedExample, SlowCoolingStopsAtStepTen) {
   StageRun r = run_stage(d, answers("600 0.5 1.0 1", "0.1"));
   const Pellow4& st = *r.st;
   EXPECT_EQ(st.ia, 10);
-  EXPECT_NEAR(st.mst[9], 112.37, 0.005);
+  EXPECT_NEAR(st.mst[10], 112.37, 0.005);
   EXPECT_TRUE(within(fraction_band(st), 0.52108));
 }
 
@@ -162,13 +162,13 @@ TEST(WorkedExample, HoldAtFourHundredDegrees) {
   const Pellow4& st = *r.st;
   EXPECT_EQ(st.ie, 16);  // 400 deg C
   const double hold[3] = {7.1843, 6.7897, 6.3908};
-  for (int s = 0; s < 3; ++s) {
-    const Band b = shear_band(673.0, st.sheatt[s][15]);
-    EXPECT_TRUE(within({100.0 / b.hi, 100.0 / b.lo}, hold[s])) << "step " << s + 1;
+  for (int j = 1; j <= 3; ++j) {
+    const Band b = shear_band(673.0, st.sheatt[j][15]);
+    EXPECT_TRUE(within({100.0 / b.hi, 100.0 / b.lo}, hold[j - 1])) << "step " << j;
   }
   // later steps' Bs lie below 400 deg C: 100 s over 1e22 s
-  for (int s = 3; s < 14; ++s) EXPECT_EQ(st.dtiso[s], 100.0 / bainite::outside_time);
-  for (int s = 14; s < 50; ++s) EXPECT_EQ(st.dtiso[s], 0.0);
+  for (int j = 4; j <= 14; ++j) EXPECT_EQ(st.dtiso[j], 100.0 / bainite::outside_time);
+  for (int j = 15; j <= 50; ++j) EXPECT_EQ(st.dtiso[j], 0.0);
   // only the grid points below 400 deg C count on cooling
   EXPECT_TRUE(within(scheil_band(st, 1), 9.5537));
   EXPECT_EQ(st.ia, 6);
@@ -208,7 +208,7 @@ TEST(LeanAustenite, BainiteIsHeldAtTheWholeAustenite) {
   StageRun r = run_stage(d, answers("600 0.5 1.0 1", "1.0", "0.0001"));
   const Pellow4& st = *r.st;
   ASSERT_EQ(r.status, 0);
-  EXPECT_GT(st.volb22[0], 1.0);
+  EXPECT_GT(st.volb22[1], 1.0);
   EXPECT_EQ(st.avolb, 0.5);  // all of the austenite, times 1 - 0.5 prior ferrite
   EXPECT_EQ(st.vaust, 0.0);
   EXPECT_EQ(st.vmart2, 0.0);
@@ -241,7 +241,7 @@ TEST(ScheilLoop, StopsAtTheStepWithoutTable) {
   StageRun r = run_stage(d, answers("600 0.5 1.0 1", "0.001"));
   const Pellow4& st = *r.st;
   EXPECT_EQ(st.ia, 15);
-  EXPECT_EQ(st.avolb, st.volb22[13] / st.dt[13] * 0.5);
+  EXPECT_EQ(st.avolb, st.volb22[14] / st.dt[14] * 0.5);
   const std::string z = d.read("zelk2.tmp");
   EXPECT_EQ(z.substr(z.size() - 26), " 0.00  0.00D+00  23. 220.\n");
   EXPECT_NE(r.screen.find("VOLB22 =  0.00   Total Schiel sum =   0.00D+00    Ms (C) =   23."),
@@ -252,13 +252,13 @@ TEST(ScheilLoop, StopsAtTheStepWithoutTable) {
 std::unique_ptr<Pellow4> tabulated(int n, double t) {
   auto st = std::make_unique<Pellow4>();
   bainite::set_constants(*st);
-  for (int s = 0; s < n; ++s) {
-    st->bst[s] = 700.0 - s;
-    st->mst[s] = 100.0;
-    st->volb22[s] = 0.01 * (s + 1);
+  for (int j = 1; j <= n; ++j) {
+    st->bst[j] = 700.0 - (j - 1);
+    st->mst[j] = 100.0;
+    st->volb22[j] = 0.01 * j;
     for (int i = 0; i < bainite::grid_used; ++i) {
-      st->ctemp[s][i] = 100.0 + 20.0 * i;
-      st->sheatt[s][i] = t;
+      st->ctemp[j][i] = 100.0 + 20.0 * i;
+      st->sheatt[j][i] = t;
     }
   }
   st->cool = 1.0;
@@ -283,9 +283,9 @@ TEST(HoldRule, GridPointOfTheHold) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.tiso;
     EXPECT_EQ(st->ie, c.ie) << c.tiso;
     const double share = c.ie > 0 ? 0.5 : 0.0;
-    EXPECT_EQ(st->dtiso[0], share) << c.tiso;
     EXPECT_EQ(st->dtiso[1], share) << c.tiso;
-    EXPECT_EQ(st->dtiso[2], 0.0) << c.tiso;  // not tabulated
+    EXPECT_EQ(st->dtiso[2], share) << c.tiso;
+    EXPECT_EQ(st->dtiso[3], 0.0) << c.tiso;  // not tabulated
   }
 }
 
@@ -299,7 +299,7 @@ TEST(HoldRule, AboveTheFirstBsWarnsAndCountsNoHold) {
   plat::screen().flush();
   const std::string screen = testing::internal::GetCapturedStdout();
   EXPECT_EQ(st->jnoiso, 1);
-  EXPECT_EQ(st->dtiso[0], 0.0);
+  EXPECT_EQ(st->dtiso[1], 0.0);
   EXPECT_EQ(screen,
             "                    *** WARNING - No isothermal bainite - Transformation temperature "
             "(  701.)\n"
@@ -323,8 +323,8 @@ TEST(ScheilLoop, GridPointsCountedOnCooling) {
     testing::internal::CaptureStdout();
     bainite::scheil_loop(*st);
     testing::internal::GetCapturedStdout();
-    EXPECT_NEAR(st->dt[0], 0.2 * c.counted, 1e-12) << c.jnoiso << " " << c.tiso;
-    EXPECT_EQ(st->jy[0], c.counted >= 5 ? 1 : 0);
+    EXPECT_NEAR(st->dt[1], 0.2 * c.counted, 1e-12) << c.jnoiso << " " << c.tiso;
+    EXPECT_EQ(st->jy[1], c.counted >= 5 ? 1 : 0);
   }
 }
 
@@ -338,8 +338,8 @@ TEST(ScheilLoop, AllFiftyStepsReachOne) {
   const std::string screen = testing::internal::GetCapturedStdout();
   EXPECT_EQ(st->scheil_end, bainite::ScheilEnd::all_steps);
   EXPECT_EQ(st->ia, 50);
-  EXPECT_EQ(st->avolb, st->volb22[49]);
-  EXPECT_EQ(st->dt[50], 0.0);  // no 51st step was read
+  EXPECT_EQ(st->avolb, st->volb22[50]);
+  EXPECT_EQ(st->dt[51], 0.0);  // no 51st step was read
   EXPECT_NE(screen.find(" All 50 enrichment steps reached a Scheil sum of 1"), std::string::npos);
   bainite::martensite(*st);
   EXPECT_NEAR(st->vmart2, (1.0 - std::exp(-0.011 * 80.0)) * 0.5, 1e-15);

@@ -40,7 +40,7 @@ std::unique_ptr<Pellow4> closing() {
   st->vmart2 = 0.26321;
   st->vaust2 = 0.047630;
   st->ia = 6;
-  st->mst[5] = 190.5309;
+  st->mst[6] = 190.5309;
   st->hv = 275.62;
   return st;
 }
@@ -70,10 +70,10 @@ TEST(Reports, StepBlockAndGridLine) {
 
 TEST(Reports, ScheilBlockAndZelk2Record) {
   Pellow4 st{};
-  st.volb22[0] = 0.060191;
-  st.dt[0] = 7.77067;
-  st.mst[0] = 305.1433;
-  st.bst[0] = 452.8331;
+  st.volb22[1] = 0.060191;
+  st.dt[1] = 7.77067;
+  st.mst[1] = 305.1433;
+  st.bst[1] = 452.8331;
   EXPECT_EQ(
       written([&](plat::Output& o) { bainite::scheil_block(o, st, 1); }),
       "\n\nVOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n");
@@ -90,10 +90,10 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
       {-10.0, 0.5, -1000.0, 200.0, "*****  0.50D+00***** 200."},
   };
   for (const Case& c : cases) {
-    st.volb22[1] = c.volb22;
-    st.dt[1] = c.dt;
-    st.mst[1] = c.ms;
-    st.bst[1] = c.bs;
+    st.volb22[2] = c.volb22;
+    st.dt[2] = c.dt;
+    st.mst[2] = c.ms;
+    st.bst[2] = c.bs;
     const std::string rec = bainite::zelk2_record(st, 2).text();
     EXPECT_EQ(rec, c.record);
     EXPECT_EQ(rec.size(), 25u);

@@ -13,16 +13,11 @@ namespace {
 using namespace kinetics::pearlite;
 
 // The twenty outputs of one call.
-struct Outputs {
-  double px1gc, px2gc, px1cg, px2cg, px1ga, px2ga, px1ag, px2ag, vel1;
-  double x1gc, x2gc, x1cg, x2cg, x1ga, x2ga, x1ag, x2ag, vel2, sc, s;
-};
+using Outputs = PearlResult;
 
 // Calls pearl for the contents c (wt%, pearlite element order) at ti (deg C).
 void call(PearlState& st, Outputs& o, const Slots& c, double ti, int isample = 1, int jpearl = 1) {
-  pearl(st, c[C], c[Si], c[Mn], c[Ni], c[Cr], c[Mo], c[Cu], ti, isample, 1, o.px1gc, o.px2gc,
-        o.px1cg, o.px2cg, o.px1ga, o.px2ga, o.px1ag, o.px2ag, o.vel1, o.x1gc, o.x2gc, o.x1cg,
-        o.x2cg, o.x1ga, o.x2ga, o.x1ag, o.x2ag, o.vel2, o.sc, o.s, jpearl);
+  pearl(st, {c, ti, isample, 1, jpearl}, o);
 }
 
 bool all_finite(const Outputs& o) {

@@ -21,8 +21,8 @@ namespace {
 
 using kinetics::SimOrder;
 using kinetics::SimTrans;
-using test_support::SimTransCall;
-using test_support::SimTransResult;
+using kinetics::SimTransCall;
+using kinetics::SimTransResult;
 
 const double pi = 3.141592654;
 const double obound = 2e4;  // 1/m, grain size 100 µm
@@ -75,14 +75,7 @@ class Bookkeeping : public testing::TestWithParam<SimOrder> {
 
   // One call, the fractions passed back to the next as they were returned,
   // without the kinetics program's floor.
-  bool call(const SimTransCall& c) {
-    return kinetics::qev_sim_trans(*st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3,
-                                   c.diffusy, c.grwid, c.grpearl, c.ar, c.arwid, c.arpearl,
-                                   c.viinca, c.viincwid, c.viincpearl, c.via, c.viwid, c.vipearl,
-                                   c.voltot, c.obound, r.percentrans, r.vtotferrite, r.vareal,
-                                   r.vwidreal, r.vpearlreal, r.varealinc, r.vwidrealinc,
-                                   r.vpearlrealinc);
-  }
+  bool call(const SimTransCall& c) { return kinetics::qev_sim_trans(*st, c, r); }
 
   // The call with standard output captured.
   std::string call_seen(const SimTransCall& c) {
@@ -387,10 +380,10 @@ TEST_P(Bookkeeping, StepBeyondTheCohortTablesIsRefused) {
 // Fast order against plain order
 
 // First element at which two tables differ in their bits, or -1.
-template <std::size_t N>
-int first_difference(const std::array<double, N>& a, const std::array<double, N>& b) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) return int(i);
+template <int N>
+int first_difference(const plat::OneBased<double, N>& a, const plat::OneBased<double, N>& b) {
+  for (int i = 1; i <= N; ++i) {
+    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) return i;
   }
   return -1;
 }

@@ -22,18 +22,39 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 std::unique_ptr<RunState> fresh_state() { return std::make_unique<RunState>(); }
 
 // The model's constants, as the program sets them before its dialogue.
-void constants(RunState& st) { kinetics::set_constants(st); }
+void constants(RunState& st) { kinetics::set_constants(st.constants); }
+
+// The step routines that take many parts, on the parts of one run state.
+kinetics::EarlyEnd finish_tests(RunState& st) {
+  return kinetics::finish_tests(st.step, st.analytic, st.answers, st.constants, st.interface,
+                                st.arrays);
+}
+kinetics::EarlyEnd settle_step(RunState& st, const kinetics::StepValues& before) {
+  return kinetics::settle_step(st.step, st.analytic, st.answers, st.constants, st.interface,
+                               st.arrays, before);
+}
+void nucleation_rates(RunState& st) {
+  kinetics::nucleation_rates(st.nucleation, st.arrays, st.answers, st.constants, st.step,
+                             st.interface);
+}
+void analytic_theory(RunState& st) {
+  kinetics::analytic_theory(st.step, st.analytic, st.answers, st.constants, st.arrays);
+}
+void interface_and_driving_forces(RunState& st) {
+  kinetics::interface_and_driving_forces(st.interface, st.step, st.arrays, st.pearlite,
+                                         st.answers, st.constants, st.report);
+}
 
 TEST(RunState, StartsAtZero) {
   auto st = fresh_state();
-  EXPECT_EQ(st->time, 0.0);
-  EXPECT_EQ(st->iflagpearlsoon, 0);
-  EXPECT_EQ(st->widgo, 0.0);
-  EXPECT_EQ(st->para1[1], 0.0);
-  EXPECT_EQ(st->widincivolss[kinetics::max_steps], 0.0);
-  EXPECT_EQ(st->stctemp[39], 0.0);
+  EXPECT_EQ(st->step.time, 0.0);
+  EXPECT_EQ(st->step.iflagpearlsoon, 0);
+  EXPECT_EQ(st->interface.widgo, 0.0);
+  EXPECT_EQ(st->arrays.para1[1], 0.0);
+  EXPECT_EQ(st->arrays.widincivolss[kinetics::max_steps], 0.0);
+  EXPECT_EQ(st->report.stctemp[39], 0.0);
   EXPECT_EQ(st->sim.vaext, 0.0);
-  EXPECT_EQ(st->pearlst.im, 0);
+  EXPECT_EQ(st->pearlite.records.im, 0);
 }
 
 // Natural cooling of a weld: 1000 kJ/m (heatin = 0.95 * 1000 * 29 / 0.0092),
@@ -50,78 +71,78 @@ TEST(Flowstep, WeldCoolsTowardsTheInterpassTemperature) {
 
 TEST(StepLength, GrowsByFourPercentAndShortensWhileTheCounterIsOne) {
   auto st = fresh_state();
-  st->timestepinitial = 0.1;
+  st->answers.timestepinitial = 0.1;
   const double want[] = {0.104, 0.10816, 0.1124864};
   double time = 0.0;
-  for (st->i2 = 1; st->i2 <= 3; ++st->i2) {
-    kinetics::step_length(*st);
-    EXPECT_NEAR(st->dtime, want[st->i2 - 1], 1e-15) << "step " << st->i2;
-    EXPECT_EQ(st->pretime, time);
-    time = time + st->dtime;
-    EXPECT_EQ(st->time, time);
+  for (st->step.i2 = 1; st->step.i2 <= 3; ++st->step.i2) {
+    kinetics::step_length(st->step, st->answers);
+    EXPECT_NEAR(st->step.dtime, want[st->step.i2 - 1], 1e-15) << "step " << st->step.i2;
+    EXPECT_EQ(st->step.pretime, time);
+    time = time + st->step.dtime;
+    EXPECT_EQ(st->step.time, time);
   }
   // a step that begins with the counter at 1 lasts 1.04/25 of the one before,
   // and the next one again while it stays at 1; from 2 on the growth resumes
-  const double before = st->dtime;
-  st->iflagpearlsoon = 1;
-  kinetics::step_length(*st);
-  EXPECT_EQ(st->dtime, before / 25.0 * 1.04);
-  ++st->i2;
-  kinetics::step_length(*st);
-  EXPECT_EQ(st->dtime, before / 25.0 * 1.04 / 25.0 * 1.04);
-  st->iflagpearlsoon = 2;
-  const double shortened = st->dtime;
-  kinetics::step_length(*st);
-  EXPECT_EQ(st->dtime, shortened * 1.04);
+  const double before = st->step.dtime;
+  st->step.iflagpearlsoon = 1;
+  kinetics::step_length(st->step, st->answers);
+  EXPECT_EQ(st->step.dtime, before / 25.0 * 1.04);
+  ++st->step.i2;
+  kinetics::step_length(st->step, st->answers);
+  EXPECT_EQ(st->step.dtime, before / 25.0 * 1.04 / 25.0 * 1.04);
+  st->step.iflagpearlsoon = 2;
+  const double shortened = st->step.dtime;
+  kinetics::step_length(st->step, st->answers);
+  EXPECT_EQ(st->step.dtime, shortened * 1.04);
 }
 
 TEST(StepTemperature, MeanOfTheStepsStartAndEnd) {
   // linear cooling at 30 degC/min, converted once to 0.5 degC/s
   auto st = fresh_state();
-  st->iheat = 2;
-  st->starttemp = 780.0;
-  st->coolrate = 30.0 / 60.0;
-  st->timestepinitial = 0.1;
-  for (st->i2 = 1; st->i2 <= 3; ++st->i2) {
-    const double start = st->i2 == 1 ? 780.0 : st->lowstep2;
-    kinetics::step_length(*st);
-    kinetics::step_temperature(*st);
-    EXPECT_EQ(st->lowstep2, 780.0 - 0.5 * st->time);
-    EXPECT_EQ(st->trantemp, (start + st->lowstep2) / 2.0);
-    EXPECT_EQ(st->abstemp, st->trantemp + 273.0);
+  st->answers.iheat = 2;
+  st->report.starttemp = 780.0;
+  st->answers.coolrate = 30.0 / 60.0;
+  st->answers.timestepinitial = 0.1;
+  for (st->step.i2 = 1; st->step.i2 <= 3; ++st->step.i2) {
+    const double start = st->step.i2 == 1 ? 780.0 : st->step.lowstep2;
+    kinetics::step_length(st->step, st->answers);
+    kinetics::step_temperature(st->step, st->answers, st->report);
+    EXPECT_EQ(st->step.lowstep2, 780.0 - 0.5 * st->step.time);
+    EXPECT_EQ(st->step.trantemp, (start + st->step.lowstep2) / 2.0);
+    EXPECT_EQ(st->step.abstemp, st->step.trantemp + 273.0);
   }
 
   // natural cooling: each step starts where the last one ended
   auto nat = fresh_state();
-  nat->iheat = 1;
-  nat->starttemp = 800.0;
-  nat->tempintp = 200.0;
-  nat->c1 = 4359.0;
-  nat->c2 = 1.51;
-  nat->heatin = 0.95 * 1000.0 * 29.0 / 0.0092;
-  nat->timestepinitial = 0.1;
-  nat->i2 = 1;
-  kinetics::step_length(*nat);
-  kinetics::step_temperature(*nat);
-  EXPECT_NEAR(nat->lowstep, 797.6351689126433, 1e-9);
-  EXPECT_EQ(nat->trantemp, (800.0 + nat->lowstep) / 2.0);
-  const double end1 = nat->lowstep;
-  nat->i2 = 2;
-  kinetics::step_length(*nat);
-  kinetics::step_temperature(*nat);
-  EXPECT_EQ(nat->highstep, end1);
-  EXPECT_EQ(nat->lowstep,
-            kinetics::flowstep(end1, 0.10816, nat->heatin, 4359.0, 1.51, 200.0));
+  nat->answers.iheat = 1;
+  nat->report.starttemp = 800.0;
+  nat->answers.tempintp = 200.0;
+  nat->answers.c1 = 4359.0;
+  nat->answers.c2 = 1.51;
+  nat->answers.heatin = 0.95 * 1000.0 * 29.0 / 0.0092;
+  nat->answers.timestepinitial = 0.1;
+  nat->step.i2 = 1;
+  kinetics::step_length(nat->step, nat->answers);
+  kinetics::step_temperature(nat->step, nat->answers, nat->report);
+  EXPECT_NEAR(nat->step.lowstep, 797.6351689126433, 1e-9);
+  EXPECT_EQ(nat->step.trantemp, (800.0 + nat->step.lowstep) / 2.0);
+  const double end1 = nat->step.lowstep;
+  nat->step.i2 = 2;
+  kinetics::step_length(nat->step, nat->answers);
+  kinetics::step_temperature(nat->step, nat->answers, nat->report);
+  EXPECT_EQ(nat->step.highstep, end1);
+  EXPECT_EQ(nat->step.lowstep,
+            kinetics::flowstep(end1, 0.10816, nat->answers.heatin, 4359.0, 1.51, 200.0));
 
   // isothermal: the hold temperature whatever the start
   auto iso = fresh_state();
-  iso->iheat = 3;
-  iso->tempisothermal = 650.0;
-  iso->starttemp = 800.0;
-  iso->i2 = 1;
-  kinetics::step_temperature(*iso);
-  EXPECT_EQ(iso->trantemp, 650.0);
-  EXPECT_EQ(iso->abstemp, 923.0);
+  iso->answers.iheat = 3;
+  iso->answers.tempisothermal = 650.0;
+  iso->report.starttemp = 800.0;
+  iso->step.i2 = 1;
+  kinetics::step_temperature(iso->step, iso->answers, iso->report);
+  EXPECT_EQ(iso->step.trantemp, 650.0);
+  EXPECT_EQ(iso->step.abstemp, 923.0);
 }
 
 TEST(Interpol, FirstBracketingIntervalBothEndsIncluded) {
@@ -156,94 +177,96 @@ TEST(Interpol, FirstBracketingIntervalBothEndsIncluded) {
 
 TEST(FinishTests, MartensiteStartKeepsTheFractionsAndTheCarbon) {
   auto st = fresh_state();
-  st->mtick = 1.0;
-  st->vtotferrite = 0.42;
-  st->cinf = 0.003;
-  kinetics::finish_tests(*st);
-  EXPECT_EQ(st->ifinish, 1);
-  EXPECT_EQ(st->vmartretaus, 0.42);
-  EXPECT_EQ(st->cinf, 0.003);
+  st->interface.mtick = true;
+  st->step.vtotferrite = 0.42;
+  st->step.cinf = 0.003;
+  finish_tests(*st);
+  EXPECT_EQ(st->step.ifinish, 1);
+  EXPECT_EQ(st->step.vmartretaus, 0.42);
+  EXPECT_EQ(st->step.cinf, 0.003);
 }
 
 TEST(FinishTests, NearlyComplete) {
   auto st = fresh_state();
-  st->vtotferrite = 0.998;
-  st->vtotpearlreal = 0.2;
-  st->cinf = 0.003;
-  kinetics::finish_tests(*st);
-  EXPECT_EQ(st->ifinish, 1);
-  EXPECT_EQ(st->cinf, 0.003);
-  EXPECT_EQ(st->vmartretaus, 0.0);
+  st->step.vtotferrite = 0.998;
+  st->step.vtotpearlreal = 0.2;
+  st->step.cinf = 0.003;
+  finish_tests(*st);
+  EXPECT_EQ(st->step.ifinish, 1);
+  EXPECT_EQ(st->step.cinf, 0.003);
+  EXPECT_EQ(st->step.vmartretaus, 0.0);
 }
 
 TEST(FinishTests, LeverRuleWithoutPearlite) {
   // 0.998 of the lever-rule fraction ends a run without pearlite
   auto st = fresh_state();
-  st->peqvolfracferr = 0.5;
-  st->vtotferrite = 0.499;
-  st->cinf = 0.003;
-  kinetics::finish_tests(*st);
-  EXPECT_EQ(st->ifinish, 1);
-  EXPECT_EQ(st->stopreac, 0.998 * 0.5);
-  EXPECT_EQ(st->cinf, 0.003);
+  st->interface.peqvolfracferr = 0.5;
+  st->step.vtotferrite = 0.499;
+  st->step.cinf = 0.003;
+  finish_tests(*st);
+  EXPECT_EQ(st->step.ifinish, 1);
+  EXPECT_EQ(st->step.stopreac, 0.998 * 0.5);
+  EXPECT_EQ(st->step.cinf, 0.003);
   // with pearlite the lever rule does not end it
   auto p = fresh_state();
-  p->voltot = 1.0;
-  p->peqvolfracferr = 0.5;
-  p->vtotferrite = 0.499;
-  p->vtotpearlreal = 1e-300;
-  kinetics::finish_tests(*p);
-  EXPECT_EQ(p->ifinish, 0);
+  p->constants.voltot = 1.0;
+  p->interface.peqvolfracferr = 0.5;
+  p->step.vtotferrite = 0.499;
+  p->step.vtotpearlreal = 1e-300;
+  finish_tests(*p);
+  EXPECT_EQ(p->step.ifinish, 0);
 }
 
 TEST(FinishTests, CarbonMassBalanceOfTheRemainingAustenite) {
   auto st = fresh_state();
-  st->voltot = 1.0;
-  st->cbar = 0.001;
-  st->cxyx = 0.0001;
-  st->peqvolfracferr = 0.9;
-  st->vtotferrite = 0.35;
-  st->vtotpearlreal = 0.05;
-  st->ith = 7;  // no analytic comparison
-  kinetics::finish_tests(*st);
-  EXPECT_EQ(st->ifinish, 0);
+  st->constants.voltot = 1.0;
+  st->answers.cbar = 0.001;
+  st->interface.cxyx = 0.0001;
+  st->interface.peqvolfracferr = 0.9;
+  st->step.vtotferrite = 0.35;
+  st->step.vtotpearlreal = 0.05;
+  st->answers.ith = 7;  // no analytic comparison
+  finish_tests(*st);
+  EXPECT_EQ(st->step.ifinish, 0);
   const double f = 0.35 - 0.05;
-  EXPECT_EQ(st->totcarbferr, 0.0001 * f);
-  EXPECT_EQ(st->cinf, (0.001 - 0.0001 * f) / (1.0 - f));
-  EXPECT_EQ(st->theory, 0.0);
+  EXPECT_EQ(st->step.totcarbferr, 0.0001 * f);
+  EXPECT_EQ(st->step.cinf, (0.001 - 0.0001 * f) / (1.0 - f));
+  EXPECT_EQ(st->step.theory, 0.0);
 }
 
 TEST(Floor, RaisesTheListedValuesOnly) {
   auto st = fresh_state();
-  st->i2 = 3;
-  st->vareal = 0.0;
-  st->varealinc = -1e-20;
-  st->vwidreal = nan;
-  st->vwidrealinc = 0.3;
-  st->vpearlreal = 0.0;
-  st->vpearlrealinc = -2e-200;
-  st->vtotpearlreal = 0.0;
-  st->theory = 0.0;
-  st->cinf = 0.0;
-  st->grwid[3] = -2e-6;
-  st->grpearl[2] = 0.0;
-  st->riagbss[3] = 0.0;
-  kinetics::floor_step(*st);
-  for (double v : {st->vareal, st->varealinc, st->vtotareal, st->vtotwidreal, st->vtotferrite,
-                   st->vmartretaus, st->percentrans, st->para1[3], st->para3[3], st->diffusy[3],
-                   st->via[3], st->viwid[3], st->vipearl[3], st->grwid[3], st->grpearl[3]}) {
+  st->step.i2 = 3;
+  st->step.vareal = 0.0;
+  st->step.varealinc = -1e-20;
+  st->step.vwidreal = nan;
+  st->step.vwidrealinc = 0.3;
+  st->step.vpearlreal = 0.0;
+  st->step.vpearlrealinc = -2e-200;
+  st->step.vtotpearlreal = 0.0;
+  st->step.theory = 0.0;
+  st->step.cinf = 0.0;
+  st->arrays.grwid[3] = -2e-6;
+  st->arrays.grpearl[2] = 0.0;
+  st->arrays.riagbss[3] = 0.0;
+  kinetics::floor_step(st->step, st->arrays);
+  for (double v :
+       {st->step.vareal, st->step.varealinc, st->step.vtotareal, st->step.vtotwidreal,
+        st->step.vtotferrite, st->step.vmartretaus, st->step.percentrans, st->arrays.para1[3],
+        st->arrays.para3[3], st->arrays.diffusy[3], st->arrays.via[3], st->arrays.viwid[3],
+        st->arrays.vipearl[3], st->arrays.grwid[3], st->arrays.grpearl[3]}) {
     EXPECT_EQ(v, 1e-100);
   }
-  EXPECT_TRUE(std::isnan(st->vwidreal));
-  EXPECT_EQ(st->vwidrealinc, 0.3);
-  EXPECT_EQ(st->vpearlreal, 0.0);
-  EXPECT_EQ(st->vpearlrealinc, -2e-200);
-  EXPECT_EQ(st->vtotpearlreal, 0.0);
-  EXPECT_EQ(st->theory, 0.0);
-  EXPECT_EQ(st->cinf, 0.0);
-  EXPECT_EQ(st->grpearl[2], 0.0);   // another step's element
-  EXPECT_EQ(st->riagbss[3], 0.0);   // not a listed array
-  EXPECT_EQ(st->viinca[3], 0.0);
+  EXPECT_TRUE(std::isnan(st->step.vwidreal));
+  EXPECT_EQ(st->step.vwidrealinc, 0.3);
+  EXPECT_EQ(st->step.vpearlreal, 0.0);
+  EXPECT_EQ(st->step.vpearlrealinc, -2e-200);
+  EXPECT_EQ(st->step.vtotpearlreal, 0.0);
+  EXPECT_EQ(st->step.theory, 0.0);
+  EXPECT_EQ(st->step.cinf, 0.0);
+  EXPECT_EQ(st->arrays.grpearl[2], 0.0);   // another step's element
+  EXPECT_EQ(st->arrays.riagbss[3], 0.0);   // not a listed array
+  EXPECT_EQ(st->arrays.viinca[3], 0.0);
 }
 
 // The boundary nucleation of one step at 1000 K: gmax -500 J/mol, 0.033
@@ -253,98 +276,101 @@ class Nucleation : public testing::Test {
  protected:
   void SetUp() override {
     constants(*st);
-    st->i2 = 1;
-    st->abstemp = 1000.0;
-    st->trantemp = 727.0;
-    st->gmax[1] = -500.0;
-    st->ufafenergy = 0.033;
-    st->shapegb = 0.333;
-    st->shapeinc = 0.45;
-    st->frac = 1e-8;
-    st->qmol = 200.0;
-    st->qq = 200.0 * 1000.0 / st->na;
-    st->time = 10.0;
-    st->obound = 2e4;
-    st->diamean = 1e-6;
+    st->step.i2 = 1;
+    st->step.abstemp = 1000.0;
+    st->step.trantemp = 727.0;
+    st->arrays.gmax[1] = -500.0;
+    st->answers.ufafenergy = 0.033;
+    st->answers.shapegb = 0.333;
+    st->answers.shapeinc = 0.45;
+    st->answers.frac = 1e-8;
+    st->answers.qmol = 200.0;
+    st->answers.qq = 200.0 * 1000.0 / st->constants.na;
+    st->step.time = 10.0;
+    st->answers.obound = 2e4;
+    st->answers.diamean = 1e-6;
   }
   std::unique_ptr<RunState> st = fresh_state();
 };
 
 TEST_F(Nucleation, WorkedExampleAtTheBoundaries) {
-  kinetics::nucleation_rates(*st);
-  EXPECT_NEAR(st->gmax1vol[1], -7.0368e7, 0.0001e7);
-  EXPECT_NEAR(st->aebgb, 4.0493e-20, 0.0001e-20);
-  EXPECT_NEAR(st->etgb, -26.988, 0.001);
-  EXPECT_NEAR(st->rcrit, 9.3792e-10, 0.0001e-10);
-  EXPECT_NEAR(st->ncritvol, 292.40, 0.01);
-  EXPECT_NEAR(st->onarea, 134.21, 0.01);
-  EXPECT_NEAR(st->difrateatint, 9.9936e4, 0.0001e4);
-  EXPECT_NEAR(st->timenucinc, 0.21388, 0.00001);
-  EXPECT_NEAR(st->adjust, 0.97884, 0.00001);
-  EXPECT_NEAR(st->riagbss[1], 4.7110e12, 0.0001e12);
-  EXPECT_NEAR(st->riagbss[1] / st->adjust, 4.8129e12, 0.0001e12);
-  EXPECT_EQ(st->via[1], st->riagbss[1]);
+  nucleation_rates(*st);
+  EXPECT_NEAR(st->arrays.gmax1vol[1], -7.0368e7, 0.0001e7);
+  EXPECT_NEAR(st->nucleation.aebgb, 4.0493e-20, 0.0001e-20);
+  EXPECT_NEAR(st->nucleation.etgb, -26.988, 0.001);
+  EXPECT_NEAR(st->nucleation.rcrit, 9.3792e-10, 0.0001e-10);
+  EXPECT_NEAR(st->nucleation.ncritvol, 292.40, 0.01);
+  EXPECT_NEAR(st->nucleation.onarea, 134.21, 0.01);
+  EXPECT_NEAR(st->nucleation.difrateatint, 9.9936e4, 0.0001e4);
+  EXPECT_NEAR(st->nucleation.timenucinc, 0.21388, 0.00001);
+  EXPECT_NEAR(st->nucleation.adjust, 0.97884, 0.00001);
+  EXPECT_NEAR(st->arrays.riagbss[1], 4.7110e12, 0.0001e12);
+  EXPECT_NEAR(st->arrays.riagbss[1] / st->nucleation.adjust, 4.8129e12, 0.0001e12);
+  EXPECT_EQ(st->arrays.via[1], st->arrays.riagbss[1]);
   // no pearlite without its flag, no plate nuclei without theirs, no inclusions
-  EXPECT_EQ(st->vipearl[1], 0.0);
-  EXPECT_EQ(st->riapearlgbss[1], 0.0);
-  EXPECT_EQ(st->grpearl[1], 0.0);
-  EXPECT_GT(st->widiareass[1], 0.0);
-  EXPECT_EQ(st->viwid[1], 0.0);
-  EXPECT_EQ(st->grwid[1], 0.0);
-  for (double v : {st->noinc1vol, st->rincsites1vol, st->totincarea1vol, st->rivincss[1],
-                   st->viinca[1], st->viincpearl[1], st->widincivolss[1], st->viincwid[1]}) {
+  EXPECT_EQ(st->arrays.vipearl[1], 0.0);
+  EXPECT_EQ(st->arrays.riapearlgbss[1], 0.0);
+  EXPECT_EQ(st->arrays.grpearl[1], 0.0);
+  EXPECT_GT(st->arrays.widiareass[1], 0.0);
+  EXPECT_EQ(st->arrays.viwid[1], 0.0);
+  EXPECT_EQ(st->arrays.grwid[1], 0.0);
+  for (double v : {st->nucleation.noinc1vol, st->nucleation.rincsites1vol,
+                   st->nucleation.totincarea1vol, st->arrays.rivincss[1], st->arrays.viinca[1],
+                   st->arrays.viincpearl[1], st->arrays.widincivolss[1], st->arrays.viincwid[1]}) {
     EXPECT_EQ(v, 0.0);
   }
 }
 
 TEST_F(Nucleation, FlagsSwitchPearliteAndPlates) {
-  st->pearltick = 1.0;
-  st->wtickn = 1.0;
-  st->vel = 3e-6;
-  st->vincfrac = 1e-3;
-  st->actfracinc = 0.5;
-  kinetics::nucleation_rates(*st);
-  EXPECT_EQ(st->vipearl[1], 0.01 * st->riagbss[1]);
-  EXPECT_EQ(st->viincpearl[1], 0.01 * st->rivincss[1]);
-  EXPECT_EQ(st->grpearl[1], 3e-6);
-  EXPECT_EQ(st->viwid[1], st->widiareass[1]);
-  EXPECT_EQ(st->viincwid[1], st->widincivolss[1]);
-  EXPECT_GT(st->viinca[1], 0.0);
+  st->interface.pearltick = true;
+  st->interface.wtickn = true;
+  st->interface.vel = 3e-6;
+  st->answers.vincfrac = 1e-3;
+  st->answers.actfracinc = 0.5;
+  nucleation_rates(*st);
+  EXPECT_EQ(st->arrays.vipearl[1], 0.01 * st->arrays.riagbss[1]);
+  EXPECT_EQ(st->arrays.viincpearl[1], 0.01 * st->arrays.rivincss[1]);
+  EXPECT_EQ(st->arrays.grpearl[1], 3e-6);
+  EXPECT_EQ(st->arrays.viwid[1], st->arrays.widiareass[1]);
+  EXPECT_EQ(st->arrays.viincwid[1], st->arrays.widincivolss[1]);
+  EXPECT_GT(st->arrays.viinca[1], 0.0);
   // the inclusion count uses the sphere factor in single precision
   const float sphere = (4.0f / 3.0f) * 3.141593f;
-  EXPECT_EQ(st->noinc1vol, 1e-3 / (static_cast<double>(sphere) * (0.5e-6 * 0.5e-6 * 0.5e-6)));
-  EXPECT_EQ(st->gmaxinc[1], -500.0);
+  EXPECT_EQ(st->nucleation.noinc1vol,
+            1e-3 / (static_cast<double>(sphere) * (0.5e-6 * 0.5e-6 * 0.5e-6)));
+  EXPECT_EQ(st->arrays.gmaxinc[1], -500.0);
 
   // inclusions present but none effective: no inclusion nucleation at all
   auto none = fresh_state();
   *none = *st;
-  none->actfracinc = 0.0;
-  kinetics::nucleation_rates(*none);
-  EXPECT_GT(none->totincarea1vol, 0.0);
-  for (double v : {none->viinca[1], none->viincpearl[1], none->viincwid[1], none->widinciareass[1]}) {
+  none->answers.actfracinc = 0.0;
+  nucleation_rates(*none);
+  EXPECT_GT(none->nucleation.totincarea1vol, 0.0);
+  for (double v : {none->arrays.viinca[1], none->arrays.viincpearl[1], none->arrays.viincwid[1],
+                   none->arrays.widinciareass[1]}) {
     EXPECT_EQ(v, 0.0);
   }
 }
 
 TEST_F(Nucleation, NoDrivingForceNucleatesNothing) {
-  st->gmax[1] = 0.0;
-  st->pearltick = 1.0;
-  kinetics::nucleation_rates(*st);
-  EXPECT_EQ(st->adjust, 0.0);
-  EXPECT_EQ(st->riagbss[1], 0.0);
-  EXPECT_EQ(st->via[1], 0.0);
-  EXPECT_EQ(st->vipearl[1], 0.0);
-  EXPECT_FALSE(std::isnan(st->viinca[1]));
+  st->arrays.gmax[1] = 0.0;
+  st->interface.pearltick = true;
+  nucleation_rates(*st);
+  EXPECT_EQ(st->nucleation.adjust, 0.0);
+  EXPECT_EQ(st->arrays.riagbss[1], 0.0);
+  EXPECT_EQ(st->arrays.via[1], 0.0);
+  EXPECT_EQ(st->arrays.vipearl[1], 0.0);
+  EXPECT_FALSE(std::isnan(st->arrays.viinca[1]));
 }
 
 TEST_F(Nucleation, PositiveDrivingForceTakesTheSameBarrier) {
-  kinetics::nucleation_rates(*st);
-  const double barrier = st->aebgb;
-  st->gmax[1] = 500.0;
-  kinetics::nucleation_rates(*st);
-  EXPECT_EQ(st->aebgb, barrier);
-  EXPECT_LT(st->rcrit, 0.0);
-  EXPECT_TRUE(std::isfinite(st->timenucinc));
+  nucleation_rates(*st);
+  const double barrier = st->nucleation.aebgb;
+  st->arrays.gmax[1] = 500.0;
+  nucleation_rates(*st);
+  EXPECT_EQ(st->nucleation.aebgb, barrier);
+  EXPECT_LT(st->nucleation.rcrit, 0.0);
+  EXPECT_TRUE(std::isfinite(st->nucleation.timenucinc));
 }
 
 TEST(AnalyticIntegrands, ZeroAtTheFarEndAndWithoutNucleation) {
@@ -372,9 +398,10 @@ TEST(AnalyticIntegrands, ZeroAtTheFarEndAndWithoutNucleation) {
 TEST(AnalyticReset, KeepsTheChosenReactionsStepOneValues) {
   enum A { diffusy, para1, para3, grwid, grpearl, via, viwid, vipearl, viinca, viincwid, viincpearl, n };
   auto array = [](RunState& st, int a) -> kinetics::StepArray& {
-    kinetics::StepArray* all[n] = {&st.diffusy, &st.para1, &st.para3, &st.grwid,
-                                   &st.grpearl, &st.via,   &st.viwid, &st.vipearl,
-                                   &st.viinca,  &st.viincwid, &st.viincpearl};
+    kinetics::StepArray* all[n] = {&st.arrays.diffusy,  &st.arrays.para1,     &st.arrays.para3,
+                                   &st.arrays.grwid,    &st.arrays.grpearl,   &st.arrays.via,
+                                   &st.arrays.viwid,    &st.arrays.vipearl,   &st.arrays.viinca,
+                                   &st.arrays.viincwid, &st.arrays.viincpearl};
     return *all[a];
   };
   struct Case {
@@ -388,17 +415,17 @@ TEST(AnalyticReset, KeepsTheChosenReactionsStepOneValues) {
   };
   for (const Case& k : cases) {
     auto st = fresh_state();
-    st->ith = k.ith;
-    st->i2 = 4;
-    st->cbar = 0.001;
-    st->cinf = 0.0017;
+    st->answers.ith = k.ith;
+    st->step.i2 = 4;
+    st->answers.cbar = 0.001;
+    st->step.cinf = 0.0017;
     for (int a = 0; a < n; ++a) {
       array(*st, a)[1] = 10.0 + a;
       array(*st, a)[4] = 100.0 + a;
     }
-    kinetics::analytic_reset(*st);
+    kinetics::analytic_reset(st->step, st->arrays, st->answers);
     const bool on = k.ith >= 1 && k.ith <= 6;
-    EXPECT_EQ(st->cinf, on ? 0.001 : 0.0017) << "ith " << k.ith;
+    EXPECT_EQ(st->step.cinf, on ? 0.001 : 0.0017) << "ith " << k.ith;
     for (int a = 0; a < n; ++a) {
       bool kept = false;
       for (int b : k.kept) kept = kept || a == b;
@@ -412,65 +439,65 @@ TEST(AnalyticReset, KeepsTheChosenReactionsStepOneValues) {
 TEST(AnalyticTheory, InclusionCasesInClosedForm) {
   auto st = fresh_state();
   constants(*st);
-  st->i2 = 3;
-  st->time = 20.0;
-  st->viinca[1] = 1e6;
-  st->para3[1] = 0.5;
-  st->diffusy[1] = 1e-11;
-  st->viincwid[1] = 1e6;
-  st->grwid[1] = 1e-5;
-  st->viincpearl[3] = 2e6;
-  st->grpearl[3] = 1e-6;
+  st->step.i2 = 3;
+  st->step.time = 20.0;
+  st->arrays.viinca[1] = 1e6;
+  st->arrays.para3[1] = 0.5;
+  st->arrays.diffusy[1] = 1e-11;
+  st->arrays.viincwid[1] = 1e6;
+  st->arrays.grwid[1] = 1e-5;
+  st->arrays.viincpearl[3] = 2e6;
+  st->arrays.grpearl[3] = 1e-6;
 
-  st->ith = 2;
-  kinetics::analytic_theory(*st);
+  st->answers.ith = 2;
+  analytic_theory(*st);
   const double pi = 3.141592654;
   double nv = -(8.0 * pi / 15.0) * 1e6 * (0.5 * 0.5 * 0.5) * std::pow(1e-11, 1.5) * std::pow(20.0, 2.5);
-  EXPECT_EQ(st->newval, nv);
-  EXPECT_EQ(st->theory, 1.0 - std::exp(nv));
+  EXPECT_EQ(st->analytic.newval, nv);
+  EXPECT_EQ(st->step.theory, 1.0 - std::exp(nv));
 
-  st->ith = 4;
-  kinetics::analytic_theory(*st);
-  EXPECT_NEAR(st->newval, -0.25 * 1e6 * 1e-15 * 0.05 * 160000.0, 1e-18);
-  EXPECT_EQ(st->theory, 1.0 - std::exp(st->newval));
+  st->answers.ith = 4;
+  analytic_theory(*st);
+  EXPECT_NEAR(st->analytic.newval, -0.25 * 1e6 * 1e-15 * 0.05 * 160000.0, 1e-18);
+  EXPECT_EQ(st->step.theory, 1.0 - std::exp(st->analytic.newval));
 
-  st->ith = 6;
-  kinetics::analytic_theory(*st);
-  EXPECT_NEAR(st->newval, -(pi / 3.0) * 2e6 * 1e-18 * 160000.0, 1e-21);
+  st->answers.ith = 6;
+  analytic_theory(*st);
+  EXPECT_NEAR(st->analytic.newval, -(pi / 3.0) * 2e6 * 1e-18 * 160000.0, 1e-21);
 
   // a selector outside 1 to 6 leaves theory as it was
-  st->theory = 0.25;
-  st->ith = 7;
-  kinetics::analytic_theory(*st);
-  EXPECT_EQ(st->theory, 0.25);
+  st->step.theory = 0.25;
+  st->answers.ith = 7;
+  analytic_theory(*st);
+  EXPECT_EQ(st->step.theory, 0.25);
 }
 
 // The boundary cases against a plain trapezoid of the same integrand.
 TEST(AnalyticTheory, BoundaryCasesIntegrateOverThePlanes) {
   auto st = fresh_state();
   constants(*st);
-  st->i2 = 2;
-  st->time = 5.0;
-  st->obound = 2e4;
-  st->via[1] = 1e10;
-  st->para1[1] = 0.4;
-  st->diffusy[1] = 1e-11;
-  st->ith = 1;
-  kinetics::analytic_theory(*st);
+  st->step.i2 = 2;
+  st->step.time = 5.0;
+  st->answers.obound = 2e4;
+  st->arrays.via[1] = 1e10;
+  st->arrays.para1[1] = 0.4;
+  st->arrays.diffusy[1] = 1e-11;
+  st->answers.ith = 1;
+  analytic_theory(*st);
   double sum = 0.0005 * (kinetics::funcparab(0.0, 1e10, 3.0, 0.4, 1e-11, 5.0) +
                          kinetics::funcparab(1.0, 1e10, 3.0, 0.4, 1e-11, 5.0));
   for (int i = 1; i < 1000; ++i) sum += 0.001 * kinetics::funcparab(i * 0.001, 1e10, 3.0, 0.4, 1e-11, 5.0);
-  EXPECT_EQ(st->sum, sum);
+  EXPECT_EQ(st->analytic.sum, sum);
   double ext = 2e4 * 2.0 * 0.4 * std::sqrt(1e-11) * std::sqrt(5.0) * sum;
-  EXPECT_EQ(st->valphaext, ext);
-  EXPECT_EQ(st->theory, 1.0 * (1.0 - std::exp(-ext / 1.0)));
-  EXPECT_GT(st->theory, 0.0);
-  EXPECT_LT(st->theory, 1.0);
+  EXPECT_EQ(st->analytic.valphaext, ext);
+  EXPECT_EQ(st->step.theory, 1.0 * (1.0 - std::exp(-ext / 1.0)));
+  EXPECT_GT(st->step.theory, 0.0);
+  EXPECT_LT(st->step.theory, 1.0);
 
   // no nucleation: nothing in theory
-  st->via[1] = 0.0;
-  kinetics::analytic_theory(*st);
-  EXPECT_EQ(st->theory, 0.0);
+  st->arrays.via[1] = 0.0;
+  analytic_theory(*st);
+  EXPECT_EQ(st->step.theory, 0.0);
 }
 
 }  // namespace
@@ -483,28 +510,30 @@ class Interface : public testing::Test {
  protected:
   void SetUp() override {
     constants(*st);
-    st->c = thermo::Composition{0.07, 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
-    st->newec = st->c;
+    st->answers.c = thermo::Composition{0.07, 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
+    st->report.newec = st->answers.c;
     run_unattended([&] {
-      thermo::torv46(st->newec, st->ws, st->bs, st->ms, st->t10, st->t20, st->w, st->stctemp,
-                     st->stxeq, st->stxeq2);
+      thermo::torv46(st->report.newec, st->report.ws, st->report.bs, st->report.ms, st->report.t10,
+                     st->report.t20, st->report.w, st->report.stctemp, st->report.stxeq,
+                     st->report.stxeq2);
     });
-    st->cbar = 0.07 / 100.0;
+    st->answers.cbar = 0.07 / 100.0;
   }
   void step(int i2, double trantemp) {
-    st->i2 = i2;
-    st->trantemp = trantemp;
-    st->abstemp = trantemp + 273.0;
-    run_unattended([&] { kinetics::interface_and_driving_forces(*st); });
+    st->step.i2 = i2;
+    st->step.trantemp = trantemp;
+    st->step.abstemp = trantemp + 273.0;
+    run_unattended([&] { interface_and_driving_forces(*st); });
   }
   // The diffusivity (m^2/s) at grid point k as computed before any repair.
   double raw(int k) const {
-    double cint = (st->cxyy - st->cinf) / 50.0;
-    thermo::Composition bc{100.0 * (st->cxyy - cint * (k - 1)), 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double cint = (st->interface.cxyy - st->step.cinf) / 50.0;
+    thermo::Composition bc{
+        100.0 * (st->interface.cxyy - cint * (k - 1)), 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
     double w = 0.0, xbar = 0.0, t10 = 0.0, t20 = 0.0;
     thermo::omega(bc, w, xbar, t10, t20, 0);
     double d = 0.0;
-    kinetics::diffus(d, bc[thermo::C], st->abstemp, w);
+    kinetics::diffus(d, bc[thermo::C], st->step.abstemp, w);
     return d * 1e-4;
   }
   std::unique_ptr<RunState> st = fresh_state();
@@ -512,21 +541,23 @@ class Interface : public testing::Test {
 
 TEST_F(Interface, StepOneStartsFromTheSteelsCarbon) {
   step(1, 700.0);
-  EXPECT_EQ(st->cinf, st->cbar);
-  EXPECT_GT(st->cxyy, st->cbar);
-  EXPECT_EQ(st->peqvolfracferr, (st->cxyy - st->cbar) / (st->cxyy - st->cxyx));
+  EXPECT_EQ(st->step.cinf, st->answers.cbar);
+  EXPECT_GT(st->interface.cxyy, st->answers.cbar);
+  EXPECT_EQ(st->interface.peqvolfracferr,
+            (st->interface.cxyy - st->answers.cbar) / (st->interface.cxyy - st->interface.cxyx));
   // no repair at 700 degC: the mean of the first 50 points
   double sum = 0.0;
   for (int k = 1; k <= 50; ++k) {
-    EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
-    sum += st->dif[k - 1];
+    EXPECT_EQ(st->interface.dif[k], raw(k)) << k;
+    sum += st->interface.dif[k];
   }
-  EXPECT_NEAR(st->diffusy[1], sum / 50.0, 1e-12 * sum / 50.0);
-  EXPECT_EQ(st->para3[1], std::sqrt(2.0 * (st->cinf - st->cxyy) / (st->cxyx - st->cinf)));
-  EXPECT_GT(st->para1[1], 0.0);
-  EXPECT_LT(st->gmax[1], 0.0);
-  EXPECT_LE(st->fto, 0.0);
-  EXPECT_EQ(st->mtick, 0.0);
+  EXPECT_NEAR(st->arrays.diffusy[1], sum / 50.0, 1e-12 * sum / 50.0);
+  EXPECT_EQ(st->arrays.para3[1], std::sqrt(2.0 * (st->step.cinf - st->interface.cxyy) /
+                                           (st->interface.cxyx - st->step.cinf)));
+  EXPECT_GT(st->arrays.para1[1], 0.0);
+  EXPECT_LT(st->arrays.gmax[1], 0.0);
+  EXPECT_LE(st->interface.fto, 0.0);
+  EXPECT_EQ(st->interface.mtick, 0.0);
 }
 
 // At 200 degC the grid's high-carbon end lies where the quasi-chemical
@@ -541,28 +572,28 @@ TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
   while (raw(first) < 0.0) ++first;
   ASSERT_GT(first, 5);
   ASSERT_LE(first, 51);
-  for (int k = 1; k < first; ++k) EXPECT_EQ(st->dif[k - 1], 0.0) << k;
-  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->dif[k - 1], raw(k)) << k;
-  EXPECT_GT(st->diffusy[1], 0.0);
+  for (int k = 1; k < first; ++k) EXPECT_EQ(st->interface.dif[k], 0.0) << k;
+  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->interface.dif[k], raw(k)) << k;
+  EXPECT_GT(st->arrays.diffusy[1], 0.0);
 }
 
 TEST_F(Interface, CarbonOutsideTheGrowthRangeGrowsNothing) {
   step(1, 700.0);
   // the austenite at the interface carbon: an empty grid, the one diffusivity
-  const double cxyy = st->cxyy;
-  st->cinf = cxyy;
+  const double cxyy = st->interface.cxyy;
+  st->step.cinf = cxyy;
   step(2, 700.0);
-  EXPECT_EQ(st->cxyy, cxyy);
-  EXPECT_EQ(st->para1[2], 0.0);
-  EXPECT_EQ(st->para3[2], 0.0);
-  EXPECT_EQ(st->diffusy[2], st->dif[0]);
-  EXPECT_GT(st->diffusy[2], 0.0);
+  EXPECT_EQ(st->interface.cxyy, cxyy);
+  EXPECT_EQ(st->arrays.para1[2], 0.0);
+  EXPECT_EQ(st->arrays.para3[2], 0.0);
+  EXPECT_EQ(st->arrays.diffusy[2], st->interface.dif[1]);
+  EXPECT_GT(st->arrays.diffusy[2], 0.0);
   // the austenite below the ferrite's carbon
-  st->cinf = st->cxyx / 2.0;
+  st->step.cinf = st->interface.cxyx / 2.0;
   step(3, 700.0);
-  EXPECT_EQ(st->para1[3], 0.0);
-  EXPECT_EQ(st->para3[3], 0.0);
-  EXPECT_FALSE(std::isnan(st->diffusy[3]));
+  EXPECT_EQ(st->arrays.para1[3], 0.0);
+  EXPECT_EQ(st->arrays.para3[3], 0.0);
+  EXPECT_FALSE(std::isnan(st->arrays.diffusy[3]));
 }
 
 }  // namespace
@@ -576,25 +607,25 @@ struct SettleCase {
   kinetics::StepValues before{};
   SettleCase() {
     constants(*st);
-    st->i2 = 38;
-    st->trantemp = 612.34;
-    st->cbar = 0.0007;
-    st->cinf = 0.0011;
-    st->carb = 0.11;
-    st->cxyx = 0.0001;
-    st->peqvolfracferr = 0.9;
-    st->vareal = 0.2;
-    st->vwidreal = 0.05;
-    st->vpearlreal = 0.01;
-    st->varealinc = 0.04;
-    st->vwidrealinc = 0.0;
-    st->vpearlrealinc = 1e-100;
+    st->step.i2 = 38;
+    st->step.trantemp = 612.34;
+    st->answers.cbar = 0.0007;
+    st->step.cinf = 0.0011;
+    st->step.carb = 0.11;
+    st->interface.cxyx = 0.0001;
+    st->interface.peqvolfracferr = 0.9;
+    st->step.vareal = 0.2;
+    st->step.vwidreal = 0.05;
+    st->step.vpearlreal = 0.01;
+    st->step.varealinc = 0.04;
+    st->step.vwidrealinc = 0.0;
+    st->step.vpearlrealinc = 1e-100;
     totals();
-    before = kinetics::step_values(*st);
+    before = kinetics::step_values(st->step);
   }
   // the totals as the bookkeeping and the step form them
   void totals() {
-    RunState& s = *st;
+    kinetics::Step& s = st->step;
     s.vtotferrite = (s.vwidreal + s.vwidrealinc) + (s.vareal + s.varealinc) +
                     (s.vpearlreal + s.vpearlrealinc);
     s.percentrans = 100.0 * s.vtotferrite;
@@ -608,30 +639,30 @@ TEST(SettleStep, AStepPastTheAusteniteIsScaledToIt) {
   // extended increments of 2.24 in all against 0.7 of austenite left
   SettleCase c;
   RunState& st = *c.st;
-  st.vareal = 0.2 + 1.5;
-  st.vwidreal = 0.05 + 0.6;
-  st.vpearlreal = 0.01 + 0.03;
-  st.varealinc = 0.04 + 0.11;
+  st.step.vareal = 0.2 + 1.5;
+  st.step.vwidreal = 0.05 + 0.6;
+  st.step.vpearlreal = 0.01 + 0.03;
+  st.step.varealinc = 0.04 + 0.11;
   c.totals();
-  const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+  const kinetics::EarlyEnd end = settle_step(st, c.before);
   EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::total_past_one);
   EXPECT_NEAR(end.value, 0.3 + 2.24, 1e-15);
   // the total is 1, never above it, and leaves no negative austenite
-  EXPECT_LE(st.vtotferrite, 1.0);
-  EXPECT_GE(st.vtotferrite, 1.0 - 4e-16);
-  EXPECT_GE(1.0 - (st.vtotareal + st.vtotwidreal) - st.vtotpearlreal, 0.0);
-  EXPECT_EQ(st.percentrans, 100.0 * st.vtotferrite);
+  EXPECT_LE(st.step.vtotferrite, 1.0);
+  EXPECT_GE(st.step.vtotferrite, 1.0 - 4e-16);
+  EXPECT_GE(1.0 - (st.step.vtotareal + st.step.vtotwidreal) - st.step.vtotpearlreal, 0.0);
+  EXPECT_EQ(st.step.percentrans, 100.0 * st.step.vtotferrite);
   // the step's split between the phases is kept: 1.5 : 0.6 : 0.03 : 0.11
-  const double k = (st.vareal - 0.2) / 1.5;
+  const double k = (st.step.vareal - 0.2) / 1.5;
   EXPECT_NEAR(k, 0.7 / 2.24, 1e-15);
-  EXPECT_NEAR(st.vwidreal, 0.05 + k * 0.6, 1e-16);
-  EXPECT_NEAR(st.vpearlreal, 0.01 + k * 0.03, 1e-16);
-  EXPECT_NEAR(st.varealinc, 0.04 + k * 0.11, 1e-16);
-  EXPECT_EQ(st.vwidrealinc, 0.0);
+  EXPECT_NEAR(st.step.vwidreal, 0.05 + k * 0.6, 1e-16);
+  EXPECT_NEAR(st.step.vpearlreal, 0.01 + k * 0.03, 1e-16);
+  EXPECT_NEAR(st.step.varealinc, 0.04 + k * 0.11, 1e-16);
+  EXPECT_EQ(st.step.vwidrealinc, 0.0);
   // and the run finishes on the carbon of the step before
-  EXPECT_EQ(st.ifinish, 1);
-  EXPECT_EQ(st.cinf, 0.0011);
-  EXPECT_EQ(kinetics::early_end_line(st, end),
+  EXPECT_EQ(st.step.ifinish, 1);
+  EXPECT_EQ(st.step.cinf, 0.0011);
+  EXPECT_EQ(kinetics::early_end_line(st.step, end),
             "the ferrite stage ended at step 38 (612.3 C): the transformed fraction would be "
             "2.54, more than the austenite left; the step's growth is scaled to fill it");
 }
@@ -641,7 +672,8 @@ TEST(SettleStep, ATotalJustPastOneSaysSo) {
   for (const auto& [total, shown] : {std::pair<double, const char*>{1.0004, "1.0004"},
                                      {1.0000000123, "1.00000001"},
                                      {53.0612, "53.1"}}) {
-    EXPECT_EQ(kinetics::early_end_line(*c.st, {kinetics::EarlyEnd::Why::total_past_one, total}),
+    const kinetics::EarlyEnd end{kinetics::EarlyEnd::Why::total_past_one, total};
+    EXPECT_EQ(kinetics::early_end_line(c.st->step, end),
               std::string("the ferrite stage ended at step 38 (612.3 C): the transformed fraction "
                           "would be ") + shown + ", more than the austenite left; the step's "
                           "growth is scaled to fill it");
@@ -668,43 +700,44 @@ TEST(SettleStep, AnImpossibleAusteniteCarbonFinishesTheStep) {
     SCOPED_TRACE(std::to_string(k.cbar) + " " + std::to_string(k.ith));
     SettleCase c;
     RunState& st = *c.st;
-    st.cbar = k.cbar;
-    st.ith = k.ith;
-    const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+    st.answers.cbar = k.cbar;
+    st.answers.ith = k.ith;
+    const kinetics::EarlyEnd end = settle_step(st, c.before);
     if (k.why == nullptr) {
       EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::none);
-      EXPECT_EQ(st.ifinish, 0);
-      EXPECT_EQ(st.cinf, (k.cbar - 0.0001 * 0.29) / (1.0 - 0.29));
+      EXPECT_EQ(st.step.ifinish, 0);
+      EXPECT_EQ(st.step.cinf, (k.cbar - 0.0001 * 0.29) / (1.0 - 0.29));
       continue;
     }
     EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::carbon_out_of_range);
-    EXPECT_EQ(st.ifinish, 1);
-    EXPECT_EQ(st.cinf, 0.0011);  // the carbon of the step before
-    EXPECT_EQ(st.vareal, 0.2);   // the fractions as computed
-    EXPECT_EQ(kinetics::early_end_line(st, end),
+    EXPECT_EQ(st.step.ifinish, 1);
+    EXPECT_EQ(st.step.cinf, 0.0011);  // the carbon of the step before
+    EXPECT_EQ(st.step.vareal, 0.2);   // the fractions as computed
+    EXPECT_EQ(kinetics::early_end_line(st.step, end),
               std::string("the ferrite stage ended at step 38 (612.3 C): ") + k.why);
   }
 }
 
 TEST(SettleStep, AStepOfNoNumbersIsLeftToBeDropped) {
-  for (double RunState::*field : {&RunState::vwidreal, &RunState::vpearlrealinc,
-                                  &RunState::vtotferrite, &RunState::trantemp}) {
+  using kinetics::Step;
+  for (double Step::*field :
+       {&Step::vwidreal, &Step::vpearlrealinc, &Step::vtotferrite, &Step::trantemp}) {
     SettleCase c;
     RunState& st = *c.st;
-    st.*field = nan;
-    const kinetics::EarlyEnd end = kinetics::settle_step(st, c.before);
+    st.step.*field = nan;
+    const kinetics::EarlyEnd end = settle_step(st, c.before);
     EXPECT_EQ(end.why, kinetics::EarlyEnd::Why::not_a_number);
-    EXPECT_EQ(st.ifinish, 0);
-    EXPECT_EQ(st.cinf, 0.0011);
+    EXPECT_EQ(st.step.ifinish, 0);
+    EXPECT_EQ(st.step.cinf, 0.0011);
     // dropping it gives the values of the step before back
-    kinetics::restore_step_values(st, c.before);
-    EXPECT_TRUE(kinetics::step_is_finite(st));
-    EXPECT_EQ(kinetics::step_values(st), c.before);
+    kinetics::restore_step_values(st.step, c.before);
+    EXPECT_TRUE(kinetics::step_is_finite(st.step));
+    EXPECT_EQ(kinetics::step_values(st.step), c.before);
   }
   SettleCase c;
-  c.st->i2 = 2;
-  c.st->trantemp = nan;
-  EXPECT_EQ(kinetics::early_end_line(*c.st, {kinetics::EarlyEnd::Why::not_a_number, 0.0}),
+  c.st->step.i2 = 2;
+  c.st->step.trantemp = nan;
+  EXPECT_EQ(kinetics::early_end_line(c.st->step, {kinetics::EarlyEnd::Why::not_a_number, 0.0}),
             "the ferrite stage ended at step 2 (NaN C): its fractions are not numbers; the "
             "results are those of step 1");
 }

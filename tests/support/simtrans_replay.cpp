@@ -16,12 +16,9 @@ double bell(double x, double centre, double width) {
 
 }  // namespace
 
-bool replay_call(kinetics::SimTrans& st, const SimTransCall& c, SimTransResult& r) {
-  const bool booked = kinetics::qev_sim_trans(
-      st, c.i2, c.time, c.pretime, c.dtime, c.para1, c.para3, c.diffusy, c.grwid, c.grpearl, c.ar,
-      c.arwid, c.arpearl, c.viinca, c.viincwid, c.viincpearl, c.via, c.viwid, c.vipearl, c.voltot,
-      c.obound, r.percentrans, r.vtotferrite, r.vareal, r.vwidreal, r.vpearlreal, r.varealinc,
-      r.vwidrealinc, r.vpearlrealinc);
+bool replay_call(kinetics::SimTrans& st, const kinetics::SimTransCall& c,
+                 kinetics::SimTransResult& r) {
+  const bool booked = kinetics::qev_sim_trans(st, c, r);
   kinetics::raise_to_floor(r.vareal);
   kinetics::raise_to_floor(r.varealinc);
   kinetics::raise_to_floor(r.vwidreal);
@@ -31,9 +28,9 @@ bool replay_call(kinetics::SimTrans& st, const SimTransCall& c, SimTransResult& 
   return booked;
 }
 
-std::vector<SimTransCall> mixed_sequence(int steps) {
+std::vector<kinetics::SimTransCall> mixed_sequence(int steps) {
   steps = std::clamp(steps, 0, kinetics::max_cohorts);
-  std::vector<SimTransCall> calls(steps);
+  std::vector<kinetics::SimTransCall> calls(steps);
   if (steps == 0) return calls;
 
   // Step lengths: 4 % longer each step, 25 times shorter at two steps (as
@@ -53,7 +50,7 @@ std::vector<SimTransCall> mixed_sequence(int steps) {
 
   double time = 0.0;
   for (int n = 1; n <= steps; ++n) {
-    SimTransCall& c = calls[n - 1];
+    kinetics::SimTransCall& c = calls[n - 1];
     const double x = steps > 1 ? double(n - 1) / double(steps - 1) : 0.0;
     c.i2 = n;
     c.dtime = dt[n] * scale;
