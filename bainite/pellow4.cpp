@@ -9,6 +9,7 @@
 #include "bainite/reports.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/ferritecarbon.hpp"
 #include "thermo/priorferrite.hpp"
 
@@ -77,16 +78,17 @@ void enrichment_loop(Pellow4& st) {
 
     st.bxto = st.bs * st.xtosl + st.xtocn;
     st.cxto = st.bs * st.xtosl2 + st.xtocn2;
-    const double xa = thermo::xalph(st.bs + 273.0);
+    const double xa = thermo::xalph(st.bs + thermo::kelvin_offset);
     st.volb = (st.bxto - st.xbar) / (st.bxto - xa);
     st.volb2 = (st.cxto - st.xbar) / (st.cxto - xa);
     st.volb22[j] = st.volb2;
     step_block(out, st);
 
     for (int i = 0; i < grid_used; ++i) {
-      st.ctemp[j][i] = st.ktemp[i] - 273.0;
+      st.ctemp[j][i] = st.ktemp[i] - thermo::kelvin_offset;
       // an unordered comparison counts as inside
-      const bool inside = !(st.ktemp[i] < st.ms + 273.0) && !(st.ktemp[i] > st.bs + 273.0);
+      const bool inside = !(st.ktemp[i] < st.ms + thermo::kelvin_offset) &&
+                          !(st.ktemp[i] > st.bs + thermo::kelvin_offset);
       if (inside) {
         st.sheatt[j][i] = st.sheart[i];
         grid_line(out, st.ctemp[j][i], st.sheatt[j][i]);
@@ -106,7 +108,7 @@ void hold_rule(Pellow4& st) {
   }
   // Grid point i stands for 100 + 20·(i - 1) deg C; a hold at or below
   // 80 deg C, at or above 600 deg C or not a number has none, and counts not.
-  const double point = std::trunc((st.tiso - 373.0 + 273.0) / 20.0) + 1.0;
+  const double point = std::trunc((st.tiso - 373.0 + thermo::kelvin_offset) / 20.0) + 1.0;
   if (!(point >= 1.0 && point <= grid_used)) return;
   st.ie = static_cast<int>(point);
   for (int j = 1; j <= st.jcalc; ++j) {

@@ -24,8 +24,8 @@ thermo::SearchEnd gmaax(double& a1, double a, double w1, double f, double r, dou
 int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
            thermo::Composition& ac, int jt, int jthigh, int jtlow, double& t10, double& t20,
            double& w, double& w1) {
-  const double r = r_gas;
-  w1 = w1_ferrite;
+  const double r = thermo::r_gas_quasichemical;
+  w1 = thermo::w1_ferrite;
   ac = thermo::Composition{};
   for (int k = thermo::C; k <= thermo::V; ++k) ac[k] = c[k];
   double xbar = 0.0;  // not used
@@ -58,10 +58,10 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
 thermo::BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
                      double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
                      double& xtosl2, double& xtocn2, int jp, int /*jstep*/) {
-  const thermo::BsmsVariant v{r_gas, thermo::QuarticSum::term_by_term, jp, bsms_room};
+  const thermo::BsmsVariant v{thermo::r_gas_quasichemical, thermo::QuarticSum::term_by_term, jp, bsms_room};
   thermo::BsmsWork work{};
   return thermo::qev_steel_bsms(t10, t20, w, w1, itlow, ithigh, it, bs, ms, xbar, xtosl, xtocn,
-                                xtosl2, xtocn2, r_bsms, v, work);
+                                xtosl2, xtocn2, thermo::r_gas_bainite_bsms, v, work);
 }
 
 }  // namespace bainite

@@ -13,16 +13,10 @@
 #include "thermo/aa3_bsms.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/composition.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/steel.hpp"
 
 namespace bainite {
-
-// Gas constant of the shear C-curve and of the nucleus search, J/(mol K).
-inline constexpr double r_gas = 8.31432;
-// Gas constant of the quasi-chemical terms of the Bs and Ms scans, J/(mol K).
-inline constexpr double r_bsms = 8.3143;
-// Carbon-carbon interaction energy of ferrite, J/mol.
-inline constexpr double w1_ferrite = 48570.0;
 
 // Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
 // the alloy terms t10 and t20: the steel library's function, its quartic
@@ -82,8 +76,9 @@ inline constexpr int bsms_room = 200;
 // 333, ... 893 K (the rows end after the first T0' carbon of 0) and their
 // lines xto = xtocn + xtosl·T (deg C) over the rows of Bs - 80 .. Bs + 60
 // deg C. Every line fit prints its line when jp is 1; jstep is not used.
-// The steel library's routine with this stage's constants: 8.3143 in the
-// quasi-chemical terms, 8.31432 in the free-energy change without partition,
+// The steel library's routine with this stage's constants: 8.3143
+// (r_gas_bainite_bsms) in the quasi-chemical terms, 8.31432
+// (r_gas_quasichemical) in the free-energy change without partition,
 // the iron free energy summed term by term, room for 200 grid points.
 thermo::BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
                      double& bs, double& ms, double xbar, double& xtosl, double& xtocn,

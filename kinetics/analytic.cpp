@@ -5,6 +5,7 @@
 // inclusions), to check the simultaneous-transformation bookkeeping.
 #include <cmath>
 
+#include "kinetics/constants.hpp"
 #include "kinetics/vornak.hpp"
 #include "thermo/powers.hpp"
 
@@ -30,7 +31,7 @@ double over_plane(F f) {
 double funcparab(double x, double i, double eta, double alpha, double d, double t) {
   using thermo::pow2, thermo::pow4;
   // pi/2 formed in single precision
-  const float halfpi = 3.1415927f * 0.5f;
+  const float halfpi = pi_analytic_single * 0.5f;
   double alpharr = alpha * std::sqrt(d);
   double terma = -static_cast<double>(halfpi) * i * pow2(eta * alpharr) * pow2(t);
   double termb = 1.0 - pow4(x);
@@ -46,7 +47,7 @@ double funcplate(double x, double eta, double i, double g, double t) {
 
 double funclindisc(double x, double eta, double i, double g, double t) {
   using thermo::pow2, thermo::pow3;
-  const double pi = 3.141592654;
+  const double pi = pi_kinetics;
   double terma = -(pi * i * pow2(eta * g) * pow3(t) / 3.0);
   double termb = 1.0 - pow3(x);
   return 1.0 - std::exp(terma * termb);

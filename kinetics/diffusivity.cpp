@@ -3,16 +3,18 @@
 #include <array>
 #include <cmath>
 
+#include "kinetics/constants.hpp"
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 
 namespace kinetics {
 
 namespace {
 
-constexpr double boltz = 1.38062e-23;  // J/K
-constexpr double planck = 6.6262e-34;  // J s
-constexpr double rgas = 8.31432;       // J/(mol K), handed to the activity routines
+constexpr double boltz = boltzmann_diffusivity;  // J/K
+constexpr double planck = planck_diffusivity;    // J s
+constexpr double rgas = thermo::r_gas_quasichemical;  // handed to the activity routines
 constexpr int z = 12;                  // coordination number of the interstitial sites
 constexpr int dqses_tag = 20523;       // routine number shown by wier
 constexpr int quiet = -12345;          // entering indicator that silences wier

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kinetics/constants.hpp"
 #include "kinetics/displacive.hpp"
 #include "kinetics/platetip.hpp"
 #include "kinetics/vornak.hpp"
@@ -41,10 +42,10 @@ void nucleation_rates(Nucleation& nuc, StepArrays& arr, const Answers& ans,
 
   // inclusions per m^3, effective sites and their surface per m^3; the
   // sphere factor is formed in single precision
-  const float sphere = (4.0f / 3.0f) * 3.141593f;
+  const float sphere = (4.0f / 3.0f) * pi_inclusion_single;
   nuc.noinc1vol = ans.vincfrac / (sphere * pow3(ans.diamean / 2.0));
   nuc.rincsites1vol = nuc.noinc1vol * ans.actfracinc;
-  nuc.totincarea1vol = nuc.noinc1vol * 4.0 * 3.141593 * pow2(ans.diamean / 2.0);
+  nuc.totincarea1vol = nuc.noinc1vol * 4.0 * pi_inclusion * pow2(ans.diamean / 2.0);
 
   // boundary sites per m^2
   nuc.gbsites1area = ans.frac / pow2(ferrite_lattice);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kinetics/diffusivity.hpp"
+#include "thermo/constants.hpp"
 
 namespace kinetics::pearlite {
 
@@ -15,7 +16,7 @@ double vd(double c1, double c2, double c3, double sc, double d, double s) {
 }
 
 double vbd(double t, double c1, double c2, double sc, double cb, double s, int im) {
-  const double r = 8.314;  // J/(mol K)
+  const double r = thermo::r_gas_pearlite;
   // boundary-diffusion pre-factors (cm^3/s) and activation energies (J/mol)
   // of Mn and Cr; no other solute diffuses in this model
   Slots ck{};
@@ -33,7 +34,7 @@ double vbd(double t, double c1, double c2, double sc, double cb, double s, int i
 void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
   if (in.isample < 1) return;
   st.ctemp = in.ti;
-  st.t = st.ctemp + 273.0;
+  st.t = st.ctemp + thermo::kelvin_offset;
   const double t = st.t;
   Slots& x = st.x;
   Slots& y = st.y;
@@ -61,11 +62,11 @@ void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
   r.px1cg = 0.25;
   r.px2cg = y[im];
 
-  // critical spacing from the undercooling below 1000 K (taken with 273.15),
+  // critical spacing from the undercooling below 1000 K (taken with 273.15, not 273.0),
   // and the actual spacing, whose inverse in 1/um is linear in the
   // temperature and in the steel's Mn and Cr contents (wt%; the trace of a
   // steel without solute does not count here)
-  r.sc = (600.0 * 2.0 * 1000.0) / 6.09e9 / (1000.0 - (st.ctemp + 273.15));
+  r.sc = (600.0 * 2.0 * 1000.0) / 6.09e9 / (1000.0 - (st.ctemp + thermo::kelvin_offset_ae3_spacing));
   r.s = 1e-4 / (127.351 - 0.17368 * st.ctemp - 4.9195 * steel[Mn] + 1.7868 * steel[Cr]);
 
   // carbon diffusivity about the mean of the two austenite corners

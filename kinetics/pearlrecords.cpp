@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "thermo/composition.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 
 namespace kinetics::pearlite {
@@ -38,9 +39,9 @@ double pearlenergy(double t, double t10, double t20) {
     // the sine takes its argument in radians
     f = (338.1 - 3.31 * (t7 - 1000.0) + 0.00983 * std::pow(t7 - 999.99999, 1.96) -
          7.11 * std::sin(0.034 * (t7 - 1000.0))) /
-        (-4.187);
+        (-thermo::joule_per_calorie);
   }
-  return (141.0 * t10 + f) * 4.187;
+  return (141.0 * t10 + f) * thermo::joule_per_calorie;
 }
 
 void pearlomega(const Slots& wt, double& w) {

@@ -6,6 +6,7 @@
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/ferritecarbon.hpp"
 #include "thermo/powers.hpp"
 
@@ -13,7 +14,7 @@ namespace kinetics {
 
 namespace {
 
-constexpr double rgas = 8.31432;       // J/(mol K)
+constexpr double rgas = thermo::r_gas_quasichemical;
 constexpr double grid_step = 1e-4;     // carbon mole fraction
 constexpr double sigma_tip = 0.2;      // austenite-ferrite interfacial energy, J/m^2
 constexpr double omega_low_bulk = 0.99;  // supersaturation when the bulk is at or below ferrite
@@ -35,7 +36,7 @@ void progc(double& vmax, double trantemp, double xmaxwid, double wdiff, double w
 void progc(double& vmax, double trantemp, double xmaxwid, double wdiff, double w, double cmolres,
            PlateTip& tip) {
   vmax = 0.0;
-  double t = trantemp + 273.0;
+  double t = trantemp + thermo::kelvin_offset;
   tip.xalpha = thermo::xalph(t);
   rrad(tip.radius, xmaxwid, tip.xalpha, cmolres, t, rgas, tip.xmaxr, w);
 

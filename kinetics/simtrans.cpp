@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kinetics/constants.hpp"
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
 
@@ -380,7 +381,7 @@ bool qev_sim_trans(SimTrans& st, const SimTransCall& call, SimTransResult& resul
                         " NUCLEATION COHORTS - STEP " + std::to_string(i2) + " NOT BOOKED");
     return false;
   }
-  const double pi = 3.141592654;
+  const double pi = pi_kinetics;
   const int n = i2;
   const bool first = (n == 1);
 

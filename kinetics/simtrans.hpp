@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "kinetics/constants.hpp"
 #include "platform/onebased.hpp"
 
 namespace kinetics {
@@ -138,16 +139,16 @@ struct SimTransCall {
   double diffusy = 0.0;     // m²/s, carbon diffusivity
   double grwid = 0.0;       // m/s, plate lengthening rate
   double grpearl = 0.0;     // m/s, pearlite growth rate
-  double ar = 3.0;          // aspect ratios of allotriomorphs, plates and pearlite
-  double arwid = 0.05;
-  double arpearl = 1.0;
+  double ar = aspect_allotriomorph;  // aspect ratios of allotriomorphs, plates and pearlite
+  double arwid = aspect_plate;
+  double arpearl = aspect_pearlite;
   double viinca = 0.0;      // nucleation rates at inclusions, 1/(m³ s): allotriomorphs,
   double viincwid = 0.0;    // plates,
   double viincpearl = 0.0;  // pearlite
   double via = 0.0;         // the same at boundaries, 1/(m² of boundary s)
   double viwid = 0.0;
   double vipearl = 0.0;
-  double voltot = 1.0;      // the total volume, for percentrans only
+  double voltot = total_volume;  // the total volume, for percentrans only
   double obound = 0.0;      // 1/m, boundary area per unit volume
 };
 

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "platform/textio.hpp"
+#include "thermo/constants.hpp"
 
 namespace kinetics::pearlite {
 
 namespace {
 
-constexpr double r_gas = 8.314;  // J/(mol K)
+constexpr double r_gas = thermo::r_gas_pearlite;
 
 // Chemical potentials (J/mol) of the cementite solvers: iron in cementite of
 // metal-sublattice fractions y2 (solute) and y8 (iron), iron in austenite of

@@ -9,7 +9,7 @@
 // the entries of carbon, of iron and of the solute im of `hill` and `trans`,
 // filled for the same temperature, and writes mole fractions in the pearlite
 // element order: x the austenite corner, y the ferrite or cementite corner.
-// The gas constant of these solvers is 8.314 J/(mol K).
+// The gas constant of these solvers is r_gas_pearlite, 8.314 J/(mol K).
 #pragma once
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kinetics/constants.hpp"
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
 
@@ -122,7 +123,7 @@ constexpr double rsqrtpi = 0.56418958354776;  // 1/sqrt(pi)
 double functriv(double& p, double omeg, double ratio) {
   double s2 = std::pow(10.0, -0.273767575 - 1.073019925 * std::log10(p));
   if (p > 675.0) p = 675.0;
-  double iv = std::sqrt(3.1415927 * p) * std::exp(p) * daerfc(std::sqrt(p));
+  double iv = std::sqrt(pi_ivantsov * p) * std::exp(p) * daerfc(std::sqrt(p));
   return omeg - iv * (1.0 + omeg * s2 / ratio);
 }
 

@@ -9,8 +9,10 @@
 #include "dialogue/answers.hpp"
 #include "dialogue/dialogue.hpp"
 #include "kinetics/answers.hpp"
+#include "kinetics/constants.hpp"
 #include "platform/program.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/report.hpp"
 
@@ -40,16 +42,16 @@ void interpol(const ReportTable& ordinate, const ReportTable& abscissa, double x
 
 void set_constants(Constants& model) {
   model.aver = 2.0;
-  model.pi = 3.141592654;
-  model.gasc = 8.31435;
-  model.bolt = 1.380622e-23;
-  model.plan = 6.626196e-34;
-  model.na = 6.022169e23;
+  model.pi = pi_kinetics;
+  model.gasc = thermo::r_gas_kinetics;
+  model.bolt = boltzmann_nucleation;
+  model.plan = planck_nucleation;
+  model.na = avogadro;
   model.densteel = 7860.0;
-  model.arwid = 0.05;
-  model.ar = 3.0;
-  model.arpearl = 1.0;
-  model.voltot = 1.0;
+  model.arwid = aspect_plate;
+  model.ar = aspect_allotriomorph;
+  model.arpearl = aspect_pearlite;
+  model.voltot = total_volume;
   model.modnucpearl = 0.01;
 }
 
@@ -77,7 +79,7 @@ void step_temperature(Step& step, const Answers& ans, const Report& rep) {
       step.trantemp = ans.tempisothermal;
       break;
   }
-  step.abstemp = step.trantemp + 273.0;
+  step.abstemp = step.trantemp + thermo::kelvin_offset;
 }
 
 EarlyEnd finish_tests(Step& step, Analytic& cmp, const Answers& ans, const Constants& model,

@@ -76,7 +76,7 @@ struct Answers {
 // The model's constants, set before the dialogue.
 struct Constants {
   double aver;         // the number after the banner's title
-  double pi;           // pi of the kinetics program, 3.141592654
+  double pi;           // pi of the kinetics program, pi_kinetics
   double gasc;         // J/(mol K), gas constant of the kinetics program
   double bolt;         // J/K, Boltzmann's constant
   double plan;         // J s, Planck's constant

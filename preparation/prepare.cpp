@@ -11,6 +11,7 @@
 #include "preparation/checks.hpp"
 #include "thermo/aa3_bsms.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/steel.hpp"
 
 namespace preparation {
@@ -190,7 +191,7 @@ void noisy_history(PrepareState& st, plat::Input& temper) {
 
 int prepare(Build build) {
   PrepareState st{};
-  st.r = 8.31451;
+  st.r = thermo::r_gas_preparation;
   st.eqgrsize = 1.0e-4;
   st.i1 = 573;
   st.i2 = 1173;

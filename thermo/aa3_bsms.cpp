@@ -5,6 +5,7 @@
 
 #include "thermo/steel.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/report.hpp"
 
 namespace thermo {
@@ -40,8 +41,8 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
   for (int it = i1; it <= i2; it += i3) {
     if (k.j8 == ae3_table) break;  // a grid that would leave the table stops at it
     const double T = it;
-    if (k.visited[p] == 0) k.first_c[p] = it - 273;
-    k.last_c[p] = it - 273;
+    if (k.visited[p] == 0) k.first_c[p] = it - kelvin_offset_whole;
+    k.last_c[p] = it - kelvin_offset_whole;
     ++k.visited[p];
     const double f = qev_steel_energy(T, k.t10, k.t20);
     const double aj = 1.0 - std::exp(-k.w / (r * T));
@@ -54,7 +55,7 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
       if (step + 1 > k.most_steps) k.most_steps = step + 1;
     }
     if (k.xeq < 0.001) break;
-    k.dtq[k.j8] = it - 273;
+    k.dtq[k.j8] = it - kelvin_offset_whole;
     k.dxeq[k.j8] = k.xeq;
     ++k.j8;
   }
@@ -81,7 +82,7 @@ void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
     k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, v.r_fto);
-    k.dctemp[n] = it - 273;
+    k.dctemp[n] = it - kelvin_offset_whole;
     ++n;
   }
   k.points[p] = n;
@@ -184,7 +185,7 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
     const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
     const double aj = 1.0 - std::exp(-w / (r * T));
     const double aj1 = 1.0 - std::exp(-w1 / (r * T));
-    k.dctemp[n] = it - 273;
+    k.dctemp[n] = it - kelvin_offset_whole;
     int count;
     qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
                    t0_evaluations, count, v.r_fto);
@@ -202,7 +203,7 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   if (!whole_kelvin(bs + 193.0, lo) || !whole_kelvin(bs + 333.0, hi)) return BsmsEnd::no_window;
   int m = 0;
   for (int row = 0; row < n && m < bsms_window; ++row) {
-    const double tk = k.dctemp[row] + 273.0;
+    const double tk = k.dctemp[row] + kelvin_offset;
     if (lo <= tk && tk <= hi) {
       k.vxto[m] = k.xxto[row];
       k.wxto[m] = k.yxto[row];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "thermo/constants.hpp"
 #include "thermo/ironenergy.hpp"
 #include "thermo/powers.hpp"
 
@@ -39,7 +40,7 @@ double cg_formula(double x, double T, double w, double R) {
   const double dg = std::sqrt(1.0 - 2.0 * (1.0 + 2.0 * j) * x + (1.0 + 8.0 * j) * pow2(x));
   const double b = (dg - 1.0 + 3.0 * x) / (dg + 1.0 - 3.0 * x);
   return 5.0 * std::log((1.0 - 2.0 * x) / x) + 6.0 * w / (R * T) +
-         (38575.0 - 13.48 * T) / (R * T) + std::log(pow6(b));
+         (h_austenite - s_austenite * T) / (R * T) + std::log(pow6(b));
 }
 
 double cg(double x, double T, double w, double R) {
@@ -116,7 +117,7 @@ SearchEnd paraeq_carbon(double& xeq, double T, double f, double aj, double store
 
 void ag(const Composition& c, double w, double t10, double t20, double T, double& gmax,
         double& fpro) {
-  const double r = r_gas;
+  const double r = r_gas_quasichemical;
   const double x1 = c[C];
   double xeq = 0.1;
   double h1 = 0.0, s1 = 0.0;
@@ -136,7 +137,7 @@ void ag(const Composition& c, double w, double t10, double t20, double T, double
 }
 
 void high(const Composition& c, double w, double t10, double t20, double& pae3) {
-  const double r = r_gas;
+  const double r = r_gas_quasichemical;
   const double x1 = c[C];
   double xeq = 0.05;
   for (int kelvin = 1183; kelvin >= 573; --kelvin) {
@@ -145,7 +146,7 @@ void high(const Composition& c, double w, double t10, double t20, double& pae3) 
     const double aj = 1.0 - std::exp(-w / (r * T));
     paraeq_carbon(xeq, T, f, aj, 0.0, r);
     if (xeq >= x1) {
-      pae3 = T - 273.15;
+      pae3 = T - kelvin_offset_ae3_spacing;
       return;
     }
   }

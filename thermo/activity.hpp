@@ -5,11 +5,10 @@
 #pragma once
 
 #include "thermo/composition.hpp"
+#include "thermo/constants.hpp"
 
 namespace thermo {
 
-// Gas constant of the alloy thermodynamics, J/(mol K).
-inline constexpr double r_gas = 8.31432;
 // Carbon-carbon interaction energy of ferrite, J/mol.
 inline constexpr double w1_ferrite = 48570.0;
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in austenite.
@@ -104,8 +103,9 @@ void ag(const Composition& c, double w, double t10, double t20, double T, double
 
 // Paraequilibrium Ae3 (deg C) of a steel of the given mole fractions: the
 // highest of 1183, 1182, ... 573 K at which the paraequilibrium carbon of
-// austenite is at least the steel's, minus 273.15. pae3 is left as it was
-// when no temperature of the scan qualifies.
+// austenite is at least the steel's, minus 273.15 (kelvin_offset_ae3_spacing,
+// not the 273.0 of the other offsets). pae3 is left as it was when no
+// temperature of the scan qualifies.
 void high(const Composition& c, double w, double t10, double t20, double& pae3);
 
 }  // namespace thermo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "thermo/constants.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {
@@ -67,7 +68,7 @@ void omega(Composition& c, double& w, double& xbar, double& t10, double& t20, in
   if (b2 == 0.0) {
     w = 8054.0;
   } else {
-    w = 4.187 * b3 / b2;
+    w = joule_per_calorie * b3 / b2;
   }
 }
 

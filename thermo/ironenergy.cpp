@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "thermo/constants.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {
@@ -9,7 +10,7 @@ namespace thermo {
 double energy(double T, double t10, double t20) {
   const double t7 = T - 100.0 * t20;
   const double f = galga(t7);
-  return 141.0 * 4.187 * t10 - f;
+  return 141.0 * joule_per_calorie * t10 - f;
 }
 
 double galga(double T) {
@@ -38,7 +39,7 @@ double galga(double T) {
   while (k < 11 && !(T < ranges[k + 1].from)) ++k;
   const double* c = ranges[k].c;
   const double g = c[0] + c[1] * T + c[2] * pow2(T) + c[3] * pow3(T) + c[4] * pow4(T);
-  return g * 8.314 / 1.9858;
+  return g * r_gas_iron_table / r_gas_iron_table_calorie;
 }
 
 }  // namespace thermo

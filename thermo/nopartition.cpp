@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {
@@ -19,7 +20,7 @@ double zener_p2(double t) {
 
 double fto1(double h, double s, double x, double T, double w, double w1, double h1, double s1,
             double f, double aj, double aj1) {
-  return fto1(h, s, x, T, w, w1, h1, s1, f, aj, aj1, r_gas);
+  return fto1(h, s, x, T, w, w1, h1, s1, f, aj, aj1, r_gas_quasichemical);
 }
 
 double fto1(double h, double s, double x, double T, double w, double w1, double h1, double s1,
@@ -39,7 +40,7 @@ double fto1(double h, double s, double x, double T, double w, double w1, double 
       zen1 = zener_p1(t60);
       zen2 = zener_p2(t60);
     }
-    zener = 4.187 * (-50898.56 * pow2(zen2 * x) / (1.0 - x) + 0.6623741 * zen1 * T * x);
+    zener = joule_per_calorie * (-50898.56 * pow2(zen2 * x) / (1.0 - x) + 0.6623741 * zen1 * T * x);
   }
 
   const double rt = R * T;
@@ -54,7 +55,7 @@ double fto1(double h, double s, double x, double T, double w, double w1, double 
 
 double g91(double x, double T, double w, double w1, double h1, double s1, double f, double h,
            double s, double aj, double aj1) {
-  return g91(x, T, w, w1, h1, s1, f, h, s, aj, aj1, r_gas);
+  return g91(x, T, w, w1, h1, s1, f, h, s, aj, aj1, r_gas_quasichemical);
 }
 
 double g91(double x, double T, double w, double w1, double h1, double s1, double f, double h,
@@ -107,7 +108,7 @@ double g91(double x, double T, double w, double w1, double h1, double s1, double
 
 void axto(double h, double s, double h1, double s1, double& x, double T, double w, double w1,
           double f, double aj, double aj1, double e, int& n) {
-  axto(h, s, h1, s1, x, T, w, w1, f, aj, aj1, e, n, axto_max_evaluations, r_gas);
+  axto(h, s, h1, s1, x, T, w, w1, f, aj, aj1, e, n, axto_max_evaluations, r_gas_quasichemical);
 }
 
 void axto(double h, double s, double h1, double s1, double& x, double T, double w, double w1,

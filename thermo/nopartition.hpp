@@ -16,7 +16,7 @@ double zener_p2(double t);
 
 // FTO (J/mol) at x and T, with the Zener ordering term of carbon in ferrite
 // (polynomials up to t = 0.25, constants 3.295 and 1.0 above, none above 1).
-// Needs 0 < x < 0.5. The gas constant is 8.31432 unless R is given.
+// Needs 0 < x < 0.5. The gas constant is r_gas_quasichemical unless R is given.
 double fto1(double h, double s, double x, double T, double w, double w1, double h1, double s1,
             double f, double aj, double aj1);
 double fto1(double h, double s, double x, double T, double w, double w1, double h1, double s1,

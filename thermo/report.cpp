@@ -6,6 +6,7 @@
 
 #include "platform/textio.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
@@ -61,7 +62,7 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
             double& w, std::array<double, 40>& stctemp, std::array<double, 40>& stxeq,
             std::array<double, 40>& stxeq2) {
   plat::Output& out = plat::screen();
-  const double r = r_gas;
+  const double r = r_gas_quasichemical;
   const double w1 = w1_ferrite;
   const double h = h_austenite;
   const double s = s_austenite;
@@ -97,7 +98,7 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
     xto = xto + 0.0001;
     xto400 = xto400 + 0.0001;
 
-    const double ctemp = T - 273.0;
+    const double ctemp = T - kelvin_offset;
     double h1 = 0.0, s1 = 0.0;
     ferrite_carbon_terms(T, h1, s1);
 
@@ -184,12 +185,12 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
 }
 
 void tttt(double T, double gmax, double& sheart, double& difft) {
-  const double R = 8.31432;  // gas constant, J/(mol K)
+  const double R = r_gas_quasichemical;
   sheart = std::exp(243200.0 / (R * T) - 135.0 + 20.0 * std::log(T) - 5.0 * std::log(std::fabs(gmax)));
   difft = std::exp(603100.0 / (R * T) - 190.5 + 20.0 * std::log(T) - 4.0 * std::log(std::fabs(gmax)));
 }
 
-double wsfun(double T) { return 3.251745029 * (T - 273.0) - 2183.014; }
+double wsfun(double T) { return 3.251745029 * (T - kelvin_offset) - 2183.014; }
 
 void wstine(const std::array<double, 40>& dfpro, double& ws, double& ws1, int n) {
   int j = 0;  // latched at the first qualifying row with FPRO at or above GN
@@ -198,9 +199,9 @@ void wstine(const std::array<double, 40>& dfpro, double& ws, double& ws1, int n)
     const double gn = wsfun(ktemp);
     const double fpro = dfpro[i - 1];
     if (!(fpro <= -50.0)) continue;
-    if (fpro <= gn && j == 0) ws1 = ktemp - 273;
+    if (fpro <= gn && j == 0) ws1 = ktemp - kelvin_offset_whole;
     if (fpro >= gn) j = 1;
-    if (fpro <= gn) ws = ktemp - 273;
+    if (fpro <= gn) ws = ktemp - kelvin_offset_whole;
   }
 }
 

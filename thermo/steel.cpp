@@ -1,6 +1,7 @@
 #include "thermo/steel.hpp"
 
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/powers.hpp"
@@ -46,7 +47,7 @@ double qev_steel_energy(double T, double t10, double t20, QuarticSum sum) {
           3.58434e-9 * pow4(t8);
     }
   }
-  return (141.0 * t10 + f) * 4.187;
+  return (141.0 * t10 + f) * joule_per_calorie;
 }
 
 void qev_steel_ferrite_terms(double T, double& h1, double& s1) {

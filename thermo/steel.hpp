@@ -5,7 +5,7 @@
 // qev_steel_/qev_util_ routine computes what the alloy thermodynamics'
 // routine of the same name computes, with the differences said below. Every
 // routine that needs a gas constant takes it as an argument: the preparation
-// program hands down 8.31451 J/(mol K).
+// program hands down r_gas_preparation, 8.31451 J/(mol K).
 #pragma once
 
 #include "thermo/composition.hpp"
