@@ -23,9 +23,6 @@ namespace {
 
 constexpr int grid_intervals = grid_points - 1;  // icarbon
 constexpr int repair_back = 5;  // points back to the value that repairs a negative diffusivity
-constexpr double widmste = -50.0;   // J/mol, driving force Widmanstätten ferrite needs
-constexpr double bainste = -400.0;  // J/mol, driving force bainite needs
-constexpr double xms_cap = 0.0594;  // carbon mole fraction above which Ms no longer falls
 
 // The diffusivity (m^2/s) at each point of the carbon grid from the
 // interface carbon cxyy (point 1) to the remaining austenite's cinf (point
@@ -134,8 +131,9 @@ bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, P
     if (ifc.fto > 0.0) ifc.fto = 0.0;
   }
 
-  ifc.wtickn = displacive_start(widmste, step.abstemp, arr.gmax[i2], ifc.fpro);
-  ifc.btickn = displacive_start(bainste, step.abstemp, arr.gmax[i2], ifc.fto);
+  // the driving forces that Widmanstätten ferrite and bainite need
+  ifc.wtickn = displacive_start(ws_driving_force, step.abstemp, arr.gmax[i2], ifc.fpro);
+  ifc.btickn = displacive_start(bs_driving_force, step.abstemp, arr.gmax[i2], ifc.fto);
   if (ifc.wtickn) ifc.widgo = true;
   if (ifc.btickn) {
     plat::Output& screen = plat::screen();
@@ -178,7 +176,7 @@ bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, P
 
   // martensite start of the remaining austenite: the free-energy change
   // that martensite needs at its carbon (J/mol)
-  ifc.xms = ifc.dc[C] > xms_cap ? xms_cap : ifc.dc[C];
+  ifc.xms = ifc.dc[C] > ms_carbon_cap ? ms_carbon_cap : ifc.dc[C];
   ifc.martenste = martensite_need(ifc.xms);
   if (ifc.fto < ifc.martenste) {
     ifc.mtick = true;

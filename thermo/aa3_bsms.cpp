@@ -6,6 +6,7 @@
 #include "thermo/steel.hpp"
 #include "thermo/activity.hpp"
 #include "thermo/constants.hpp"
+#include "thermo/nopartition.hpp"
 #include "thermo/report.hpp"
 
 namespace thermo {
@@ -188,9 +189,9 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
     k.dctemp[n] = it - kelvin_offset_whole;
     int count;
     qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,
-                   t0_evaluations, count, v.r_fto);
+                   axto_max_evaluations, count, v.r_fto);
     qev_steel_axto(h, s, h1, s1, k.cxto, T, w, w1, f, aj, aj1,
-                   t0_stored_energy, t0_evaluations, count, v.r_fto);
+                   t0_stored_energy, axto_max_evaluations, count, v.r_fto);
     k.xxto[n] = k.bxto;
     k.yxto[n] = k.cxto;
     ++n;

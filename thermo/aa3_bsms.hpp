@@ -4,9 +4,9 @@
 // as K - 273.
 #pragma once
 
-#include "thermo/steel.hpp"
-
 #include "thermo/composition.hpp"
+#include "thermo/report.hpp"
+#include "thermo/steel.hpp"
 
 namespace thermo {
 
@@ -75,13 +75,9 @@ inline constexpr int bsms_room_max = 200;
 // Room for the T0 rows of the window about Bs (it holds at most 8).
 inline constexpr int bsms_window = 20;
 
-// FTO at Bs, and the stored energy of the T0' carbon (J/mol).
-inline constexpr double bs_driving_force = -400.0;
-inline constexpr double t0_stored_energy = 400.0;
-// Upper limit of the carbon mole fraction in the martensite-start quartic.
-inline constexpr double ms_carbon_cap = 0.0594;
-// Evaluation cap handed to the T0 search.
-inline constexpr int t0_evaluations = 9;
+// FTO at Bs, the stored energy of the T0' carbon and the carbon cap of the
+// martensite-start quartic are the thermodynamic report's (report.hpp); the
+// T0 search has its own evaluation cap (nopartition.hpp).
 
 // How the Bs and Ms calculation ended.
 enum class BsmsEnd {

@@ -134,7 +134,7 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
 
     int n = 0;
     axto(h, s, h1, s1, xto, T, w, w1, f, aj, aj1, 0.0, n);
-    axto(h, s, h1, s1, xto400, T, w, w1, f, aj, aj1, 400.0, n);
+    axto(h, s, h1, s1, xto400, T, w, w1, f, aj, aj1, t0_stored_energy, n);
 
     double sheart = 0.0, difft = 0.0;
     tttt(T, gmax, sheart, difft);
@@ -159,12 +159,12 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
 
   double konst = 0.0, slope = 0.0, corr = 0.0;
   analy(k, report_fit_skip, konst, slope, corr, dt4.data(), ddfto.data(), 0);
-  bs = (-400.0 - konst) / slope;
+  bs = (bs_driving_force - konst) / slope;
 
   double ws1 = 0.0;
   wstine(dfpro, ws, ws1, k);
 
-  const double xms = x1 > 0.0594 ? 0.0594 : x1;
+  const double xms = x1 > ms_carbon_cap ? ms_carbon_cap : x1;
   ms = (martensite_need(xms) - konst) / slope;
 
   // With fewer than two rows inside the fit there is no line.
@@ -198,7 +198,7 @@ void wstine(const std::array<double, 40>& dfpro, double& ws, double& ws1, int n)
     const int ktemp = 473 + 20 * (i - 1);
     const double gn = wsfun(ktemp);
     const double fpro = dfpro[i - 1];
-    if (!(fpro <= -50.0)) continue;
+    if (!(fpro <= ws_driving_force)) continue;
     if (fpro <= gn && j == 0) ws1 = ktemp - kelvin_offset_whole;
     if (fpro >= gn) j = 1;
     if (fpro <= gn) ws = ktemp - kelvin_offset_whole;

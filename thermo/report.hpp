@@ -34,8 +34,19 @@ void tttt(double T, double gmax, double& sheart, double& difft);
 // displacive nucleation needs; negative below 944.34 K.
 double wsfun(double T);
 
+// Driving forces (J/mol) that the displacive transformations need: the
+// paraequilibrium driving force (FPRO) for Widmanstätten ferrite, and the
+// free-energy change without partition (FTO) for bainite, which sets Bs.
+inline constexpr double ws_driving_force = -50.0;
+inline constexpr double bs_driving_force = -400.0;
+// Energy stored in bainitic ferrite (J/mol) at which the T0' carbon is taken.
+inline constexpr double t0_stored_energy = 400.0;
+
 // Free-energy change (J/mol) that martensite needs at carbon mole fraction x.
 double martensite_need(double x);
+// Carbon mole fraction above which the martensite start is taken at the
+// need of this carbon: the cap on x of martensite_need.
+inline constexpr double ms_carbon_cap = 0.0594;
 
 // Widmanstaetten-start temperatures (deg C) from the FPRO column dfpro[0..n-1]
 // on the grid 473 + 20 i K, over rows with FPRO at or below -50 J/mol: ws the
