@@ -38,10 +38,10 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
   for (int jdum = jtlow; j < passes; jdum += jt) {
     const double T = jdum;
     ktemp[j] = T;
-    double h1, s1;
-    thermo::qev_steel_ferrite_terms(T, h1, s1);
-    const double f = energy(T, t10, t20);
-    const double aj = 1.0 - std::exp(-w / (r * T));
+    // the steel library's terms with this stage's energy
+    const thermo::TemperatureTerms terms =
+        thermo::temperature_terms(T, w, w1, t10, t20, r, thermo::TermsOf::steel, energy_sum);
+    const double h1 = terms.h1, s1 = terms.s1, f = terms.f, aj = terms.aj;
     const double a = cg(ac[thermo::C], T, w, r);
     const double afe = thermo::afeg(ac[thermo::C], aj);
     double a1 = 0.0, x = 0.0, balance = 0.0;
@@ -58,7 +58,7 @@ int baintt(GridTable& ktemp, GridTable& sheart, const thermo::Composition& c,
 thermo::BsmsEnd bsms(double t10, double t20, double w, double w1, int itlow, int ithigh, int it,
                      double& bs, double& ms, double xbar, double& xtosl, double& xtocn,
                      double& xtosl2, double& xtocn2, int jp, int /*jstep*/) {
-  const thermo::BsmsVariant v{thermo::r_gas_quasichemical, thermo::QuarticSum::term_by_term, jp, bsms_room};
+  const thermo::BsmsVariant v{thermo::r_gas_quasichemical, energy_sum, jp, bsms_room};
   thermo::BsmsWork work{};
   return thermo::qev_steel_bsms(t10, t20, w, w1, itlow, ithigh, it, bs, ms, xbar, xtosl, xtocn,
                                 xtosl2, xtocn2, thermo::r_gas_bainite_bsms, v, work);

@@ -21,9 +21,10 @@ namespace bainite {
 // Free-energy change of iron from austenite to ferrite (J/mol) at T (K) with
 // the alloy terms t10 and t20: the steel library's function, its quartic
 // summed term by term (the library sums it in nested form; the two differ in
-// the last bits).
+// the last bits). The shear C-curve and the Bs and Ms scans take it so.
+inline constexpr thermo::QuarticSum energy_sum = thermo::QuarticSum::term_by_term;
 inline double energy(double T, double t10, double t20) {
-  return thermo::qev_steel_energy(T, t10, t20, thermo::QuarticSum::term_by_term);
+  return thermo::qev_steel_energy(T, t10, t20, energy_sum);
 }
 
 // Natural log of the carbon activity of austenite of carbon mole fraction x

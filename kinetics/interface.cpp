@@ -12,7 +12,6 @@
 #include "thermo/activity.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ferritecarbon.hpp"
-#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/powers.hpp"
 #include "thermo/report.hpp"
@@ -119,15 +118,12 @@ bool interface_and_driving_forces(Interface& ifc, Step& step, StepArrays& arr, P
 
   // free-energy change without partition, never positive
   {
-    double w1 = w1_ferrite;
-    double h = h_austenite;
-    double s = s_austenite;
-    double h1 = 0.0, s1 = 0.0;
-    ferrite_carbon_terms(step.abstemp, h1, s1);
-    double f = energy(step.abstemp, ifc.t10, ifc.t20);
-    double aj = 1.0 - std::exp(-ifc.w / (model.gasc * step.abstemp));
-    double aj1 = 1.0 - std::exp(-w1 / (model.gasc * step.abstemp));
-    ifc.fto = fto1(h, s, ifc.dc[C], step.abstemp, ifc.w, w1, h1, s1, f, aj, aj1);
+    // aj and aj1 with the program's own gas constant, FTO with the model's
+    const double w1 = w1_ferrite;
+    const auto [h1, s1, f, aj, aj1] =
+        temperature_terms(step.abstemp, ifc.w, w1, ifc.t10, ifc.t20, model.gasc, TermsOf::alloy);
+    ifc.fto = fto1(h_austenite, s_austenite, ifc.dc[C], step.abstemp, ifc.w, w1, h1, s1, f, aj,
+                   aj1);
     if (ifc.fto > 0.0) ifc.fto = 0.0;
   }
 

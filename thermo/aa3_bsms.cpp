@@ -77,11 +77,8 @@ void bsms_pass(BsmsWork& k, double t10, double t20, double w, double w1, int jtl
   for (int it = jtl; it <= jth; it += jt) {
     if (n == v.room) break;  // a grid that would leave the table stops at it
     const double T = it;
-    double h1, s1;
-    qev_steel_ferrite_terms(T, h1, s1);
-    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
-    const double aj = 1.0 - std::exp(-w / (r * T));
-    const double aj1 = 1.0 - std::exp(-w1 / (r * T));
+    const auto [h1, s1, f, aj, aj1] =
+        temperature_terms(T, w, w1, t10, t20, r, TermsOf::steel, v.energy_sum);
     k.fto[n] = qev_steel_fto1(h, s, xbar, T, w, w1, h1, s1, f, aj, aj1, v.r_fto);
     k.dctemp[n] = it - kelvin_offset_whole;
     ++n;
@@ -181,11 +178,8 @@ BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int
   int n = 0;
   for (int it = 313; it <= 893; it += 20) {
     const double T = it;
-    double h1, s1;
-    qev_steel_ferrite_terms(T, h1, s1);
-    const double f = qev_steel_energy(T, t10, t20, v.energy_sum);
-    const double aj = 1.0 - std::exp(-w / (r * T));
-    const double aj1 = 1.0 - std::exp(-w1 / (r * T));
+    const auto [h1, s1, f, aj, aj1] =
+        temperature_terms(T, w, w1, t10, t20, r, TermsOf::steel, v.energy_sum);
     k.dctemp[n] = it - kelvin_offset_whole;
     int count;
     qev_steel_axto(h, s, h1, s1, k.bxto, T, w, w1, f, aj, aj1, 0.0,

@@ -4,12 +4,14 @@
 
 #include "thermo/constants.hpp"
 #include "thermo/ironenergy.hpp"
+#include "thermo/nopartition.hpp"
 #include "thermo/powers.hpp"
 
 namespace thermo {
 
-void ferrite_carbon_terms(double T, double& h1, double& s1) {
-  if (T <= 1000.0) {
+void ferrite_carbon_terms(double T, double& h1, double& s1, At1000K at) {
+  const bool lower = at == At1000K::lower_pair ? T <= 1000.0 : T < 1000.0;
+  if (lower) {
     h1 = 111918.0;
     s1 = 51.44;
   } else {
@@ -120,10 +122,8 @@ void ag(const Composition& c, double w, double t10, double t20, double T, double
   const double r = r_gas_quasichemical;
   const double x1 = c[C];
   double xeq = 0.1;
-  double h1 = 0.0, s1 = 0.0;
-  ferrite_carbon_terms(T, h1, s1);
-  const double f = energy(T, t10, t20);
-  const double aj = 1.0 - std::exp(-w / (r * T));
+  const TemperatureTerms t = temperature_terms(T, w, w1_ferrite, t10, t20, r, TermsOf::alloy);
+  const double h1 = t.h1, s1 = t.s1, f = t.f, aj = t.aj;
   paraeq_carbon(xeq, T, f, aj, 0.0, r);
   const double aeq = cg(xeq, T, w, r);
   const double afeq = afeg(xeq, aj);

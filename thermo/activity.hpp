@@ -15,9 +15,12 @@ inline constexpr double w1_ferrite = 48570.0;
 inline constexpr double h_austenite = 38575.0;
 inline constexpr double s_austenite = 13.48;
 
-// Enthalpy and entropy terms of carbon in ferrite at T (K): one pair up to
-// and including 1000 K, another above.
-void ferrite_carbon_terms(double T, double& h1, double& s1);
+// Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in ferrite at T
+// (K): one pair below 1000 K, another above; at 1000 K itself the alloy
+// thermodynamics takes the lower pair, the steel library the upper one
+// (qev_steel_ferrite_terms). A T that is not a number takes the upper pair.
+enum class At1000K { lower_pair, upper_pair };
+void ferrite_carbon_terms(double T, double& h1, double& s1, At1000K at = At1000K::lower_pair);
 
 // How a search ended: on its tolerance, on a residual that is not a number,
 // or at its bound of steps.

@@ -4,9 +4,26 @@
 
 #include "thermo/activity.hpp"
 #include "thermo/constants.hpp"
+#include "thermo/ironenergy.hpp"
 #include "thermo/powers.hpp"
+#include "thermo/steel.hpp"
 
 namespace thermo {
+
+TemperatureTerms temperature_terms(double T, double w, double w1, double t10, double t20,
+                                   double R, TermsOf of, QuarticSum sum) {
+  TemperatureTerms t{};
+  if (of == TermsOf::alloy) {
+    ferrite_carbon_terms(T, t.h1, t.s1);
+    t.f = energy(T, t10, t20);
+  } else {
+    qev_steel_ferrite_terms(T, t.h1, t.s1);
+    t.f = qev_steel_energy(T, t10, t20, sum);
+  }
+  t.aj = 1.0 - std::exp(-w / (R * T));
+  t.aj1 = 1.0 - std::exp(-w1 / (R * T));
+  return t;
+}
 
 double zener_p1(double t) {
   return 0.2307 + 42.7974 * t - 233.8631 * pow2(t) + 645.4485 * pow3(t) - 954.3995 * pow4(t) +

@@ -8,7 +8,27 @@
 // aj1 = 1 - exp(-w1/RT); x the carbon mole fraction; T in K.
 #pragma once
 
+#include "thermo/steel.hpp"
+
 namespace thermo {
+
+// The shared arguments that belong to one temperature: h1, s1, f, aj and aj1.
+struct TemperatureTerms {
+  double h1, s1;   // carbon in ferrite, J/mol and J/(mol K)
+  double f;        // iron free-energy change, J/mol
+  double aj, aj1;  // 1 - exp(-w/RT) and 1 - exp(-w1/RT)
+};
+
+// Whose ferrite terms and iron free-energy change: the alloy
+// thermodynamics' (ferrite_carbon_terms, energy) or the steel library's
+// (qev_steel_ferrite_terms, qev_steel_energy with its quartic summed as
+// `sum` says; the bainite stage sums it term by term).
+enum class TermsOf { alloy, steel };
+
+// The terms at T (K) for the interaction energies w and w1 (J/mol), the
+// alloy terms t10 and t20 and the gas constant R of aj and aj1.
+TemperatureTerms temperature_terms(double T, double w, double w1, double t10, double t20,
+                                   double R, TermsOf of, QuarticSum sum = QuarticSum::nested);
 
 // Zener ordering polynomials of the carbon in ferrite, in t = T(1 - x)/(28080 x).
 double zener_p1(double t);

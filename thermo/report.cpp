@@ -8,7 +8,6 @@
 #include "thermo/activity.hpp"
 #include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
-#include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/powers.hpp"
 
@@ -99,12 +98,7 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
     xto400 = xto400 + 0.0001;
 
     const double ctemp = T - kelvin_offset;
-    double h1 = 0.0, s1 = 0.0;
-    ferrite_carbon_terms(T, h1, s1);
-
-    const double f = energy(T, t10, t20);
-    const double aj = 1.0 - std::exp(-w / (r * T));
-    const double aj1 = 1.0 - std::exp(-w1 / (r * T));
+    const auto [h1, s1, f, aj, aj1] = temperature_terms(T, w, w1, t10, t20, r, TermsOf::alloy);
 
     paraeq_carbon(xeq, T, f, aj, 0.0, r);
     paraeq_carbon(xeq2, T, f, aj, strain, r);

@@ -51,13 +51,7 @@ double qev_steel_energy(double T, double t10, double t20, QuarticSum sum) {
 }
 
 void qev_steel_ferrite_terms(double T, double& h1, double& s1) {
-  if (T < 1000.0) {
-    h1 = 111918.0;
-    s1 = 51.44;
-  } else {
-    h1 = 105525.0;
-    s1 = 45.34521;
-  }
+  ferrite_carbon_terms(T, h1, s1, At1000K::upper_pair);
 }
 
 double qev_steel_afeg(double x, double aj) {
