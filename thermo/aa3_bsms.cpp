@@ -15,6 +15,11 @@ namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
+// The boundary carbon's paraequilibrium search: the steel library's iron
+// activity (qev_steel_afeg, with 6·ln(Q)) and its slope, each times R and T
+// in that order.
+constexpr ParaeqRules ae3_search{IronLogForm::six_logs, RtProduct::value_first, ae3_max_steps};
+
 // Enthalpy (J/mol) and entropy (J/(mol K)) terms of carbon in austenite.
 constexpr double h = h_austenite;
 constexpr double s = s_austenite;
@@ -47,14 +52,11 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
     ++k.visited[p];
     const double f = qev_steel_energy(T, k.t10, k.t20);
     const double aj = 1.0 - std::exp(-k.w / (r * T));
-    for (long step = 0;; ++step) {
-      const double teq = qev_steel_afeg(k.xeq, aj) * r * T - f;
-      if (std::fabs(teq) < 1.0) break;
-      if (std::isnan(teq)) return Ae3End::search_not_a_number;
-      if (step == ae3_max_steps) return Ae3End::search_bound;
-      k.xeq = k.xeq - teq / (qev_steel_dafeg(k.xeq, aj) * r * T);
-      if (step + 1 > k.most_steps) k.most_steps = step + 1;
-    }
+    long steps = 0;
+    const SearchEnd end = paraeq_carbon(k.xeq, T, f, aj, 0.0, r, ae3_search, steps);
+    if (steps > k.most_steps) k.most_steps = steps;
+    if (end == SearchEnd::not_a_number) return Ae3End::search_not_a_number;
+    if (end == SearchEnd::bound) return Ae3End::search_bound;
     if (k.xeq < 0.001) break;
     k.dtq[k.j8] = it - kelvin_offset_whole;
     k.dxeq[k.j8] = k.xeq;

@@ -108,12 +108,21 @@ double nucleus_gmax(SearchEnd end, double R, double T, double a1, double a, doub
 }
 
 SearchEnd paraeq_carbon(double& xeq, double T, double f, double aj, double stored, double R) {
-  for (int step = 0;; ++step) {
-    const double teq = R * T * afeg(xeq, aj) - f - stored;
+  long steps = 0;
+  return paraeq_carbon(xeq, T, f, aj, stored, R, paraeq_rules, steps);
+}
+
+SearchEnd paraeq_carbon(double& xeq, double T, double f, double aj, double stored, double R,
+                        const ParaeqRules& rules, long& steps) {
+  const auto times_rt = [&](double v) {
+    return rules.product == RtProduct::rt_first ? R * T * v : v * R * T;
+  };
+  for (steps = 0;; ++steps) {
+    const double teq = times_rt(afeg(xeq, aj, rules.form)) - f - stored;
     if (std::isnan(teq)) return SearchEnd::not_a_number;
     if (std::fabs(teq) < 1.0) return SearchEnd::tolerance;
-    if (step >= paraeq_max_steps) return SearchEnd::bound;
-    xeq = xeq - teq / (R * T * dafeg(xeq, aj));
+    if (steps >= rules.max_steps) return SearchEnd::bound;
+    xeq = xeq - teq / times_rt(dafeg(xeq, aj));
   }
 }
 

@@ -89,14 +89,33 @@ void gmaax(double& a1, double a, double w1, double f, double R, double T, double
 double nucleus_gmax(SearchEnd end, double R, double T, double a1, double a, double balance);
 
 // Bound of each paraequilibrium Newton search (steps).
-inline constexpr int paraeq_max_steps = 100'000;
+inline constexpr long paraeq_max_steps = 100'000;
+
+// How a paraequilibrium search forms its products of R, T and the iron
+// activity (or its slope) v: R·T first, (R·T)·v, or v first, (v·R)·T. The
+// two give different last bits, and the stopping points follow them.
+enum class RtProduct { rt_first, value_first };
+
+// What sets one paraequilibrium search apart: the form of afeg's last term,
+// the order of its products and its bound of steps.
+struct ParaeqRules {
+  IronLogForm form;
+  RtProduct product;
+  long max_steps;
+};
+// The alloy thermodynamics' search.
+inline constexpr ParaeqRules paraeq_rules{IronLogForm::log_of_power, RtProduct::rt_first,
+                                          paraeq_max_steps};
 
 // Paraequilibrium carbon of austenite at T (K): Newton on
 // RT·afeg(xeq) - f - stored on xeq from its value on entry, with the slope
 // RT·dafeg, until the residual is below 1 J/mol in magnitude. f is the iron
 // free-energy change and `stored` an energy stored in the ferrite (J/mol).
-// Keeps the last value at the bound or on a residual that is not a number.
+// Keeps the last value at the bound or on a residual that is not a number;
+// steps returns the number of Newton steps taken.
 SearchEnd paraeq_carbon(double& xeq, double T, double f, double aj, double stored, double R);
+SearchEnd paraeq_carbon(double& xeq, double T, double f, double aj, double stored, double R,
+                        const ParaeqRules& rules, long& steps);
 
 // Driving forces (J/mol) of austenite of the given mole fractions (carbon
 // slot read) with its alloy terms at T (K): fpro, the paraequilibrium
