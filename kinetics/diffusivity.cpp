@@ -35,6 +35,23 @@ void diffus(double& D, double x, double t, double w) {
   D = boltz * t / planck * std::exp(-21230.0 / t) * std::exp(-31.84) * psi;
 }
 
+double repair_negative(std::span<double> d, int i) {
+  double v = 0.0;
+  if (i >= repair_back) {
+    v = d[i - repair_back];
+  } else {
+    for (int k = 0; k < i; ++k) {
+      if (d[k] >= 0.0) {
+        v = d[k];
+        break;
+      }
+    }
+  }
+  const int from = i - (repair_back - 1) > 0 ? i - (repair_back - 1) : 0;
+  for (int k = from; k <= i; ++k) d[k] = v;
+  return v;
+}
+
 double diff(double t, double c1, double c2, double w) {
   std::array<double, diff_samples> carb;
   std::array<double, diff_samples> d;

@@ -3,12 +3,28 @@
 // composite Simpson rule that takes the mean and its error message.
 #pragma once
 
+#include <span>
+
 namespace kinetics {
 
 // Diffusivity D (cm^2/s) of carbon in austenite of carbon mole fraction x at
 // t (K), w the carbon-carbon interaction energy (J/mol). Not guarded: x >= 1
 // or t = 0 give values that are not finite.
 void diffus(double& D, double x, double t, double w);
+
+// Points back to the value that repairs a negative diffusivity.
+inline constexpr int repair_back = 5;
+
+// The repair of a negative diffusivity at point i (from 0) of a grid d, where
+// the activity model fails at high carbon: the point and the four before it
+// take the value of the point five places back; among the first five
+// points, where there is none, the points up to i take the first
+// non-negative value before point i, or 0 when there is none. Returns the
+// value taken. Which points are repaired, and what follows them, is the
+// caller's: the interface's grid repairs every negative point once the grid
+// is filled, the plate tip's only its first and gives every later point the
+// same value.
+double repair_negative(std::span<double> d, int i);
 
 // Mean diffusivity (cm^2/s) over the carbon interval between c2 and c1 (mole
 // fractions, either may be the larger): 300 equally spaced samples from c2

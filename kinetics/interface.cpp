@@ -5,6 +5,7 @@
 // driving forces, the displacive-start tests, the Widmanstätten and pearlite
 // carbon limits and the martensite start of the remaining austenite.
 #include <cmath>
+#include <span>
 
 #include "kinetics/diffusivity.hpp"
 #include "kinetics/displacive.hpp"
@@ -21,15 +22,15 @@ namespace kinetics {
 namespace {
 
 constexpr int grid_intervals = grid_points - 1;  // icarbon
-constexpr int repair_back = 5;  // points back to the value that repairs a negative diffusivity
 
 // The diffusivity (m^2/s) at each point of the carbon grid from the
 // interface carbon cxyy (point 1) to the remaining austenite's cinf (point
 // 51), weight fractions, with the steel's Si, Mn and Ni and no Mo, Cr or V.
-// A negative value flattens itself and the four before it to the value five
-// points back; among the first five points, where there is none, the points
-// up to it take the first non-negative value of the grid before it, or 0
-// when there is none.
+// Once the grid is filled, every negative value in turn is repaired
+// (repair_negative): it flattens itself and the four before it to the value
+// five points back; among the first five points, where there is none, the
+// points up to it take the first non-negative value of the grid before it,
+// or 0 when there is none.
 void diffusivity_grid(Interface& ifc, const Step& step, const thermo::Composition& c) {
   using namespace thermo;
   double cint = (ifc.cxyy - step.cinf) / static_cast<double>(grid_intervals);
@@ -44,21 +45,10 @@ void diffusivity_grid(Interface& ifc, const Step& step, const thermo::Compositio
     diffus(d, ifc.bc[C], step.abstemp, ifc.wdiff);
     ifc.dif[k] = d * 1e-4;
   }
+  // point k of the grid is element k - 1 of the span
+  const std::span<double> grid(ifc.dif.data(), grid_points);
   for (int k = 1; k <= grid_points; ++k) {
-    if (!(ifc.dif[k] < 0.0)) continue;
-    if (k > repair_back) {
-      double d = ifc.dif[k - repair_back];
-      for (int j = k - repair_back + 1; j <= k; ++j) ifc.dif[j] = d;
-    } else {
-      double d = 0.0;
-      for (int j = 1; j < k; ++j) {
-        if (ifc.dif[j] >= 0.0) {
-          d = ifc.dif[j];
-          break;
-        }
-      }
-      for (int m = 1; m <= k; ++m) ifc.dif[m] = d;
-    }
+    if (ifc.dif[k] < 0.0) repair_negative(grid, k - 1);
   }
 }
 

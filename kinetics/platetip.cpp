@@ -18,7 +18,6 @@ constexpr double rgas = thermo::r_gas_quasichemical;
 constexpr double grid_step = 1e-4;     // carbon mole fraction
 constexpr double sigma_tip = 0.2;      // austenite-ferrite interfacial energy, J/m^2
 constexpr double omega_low_bulk = 0.99;  // supersaturation when the bulk is at or below ferrite
-constexpr int repair_back = 5;         // points back to the value that repairs a negative one
 
 }  // namespace
 
@@ -53,9 +52,10 @@ void progc(double& vmax, double trantemp, double xmaxwid, double wdiff, double w
   tip.n = n;
 
   // Diffusivity at each point. The activity model fails at high carbon with
-  // negative values: the first negative point and the four before it take
-  // the value five points back (or, that close to the start, the first
-  // non-negative value of the grid, or 0), and so does every later point.
+  // negative values: the first negative point is repaired (repair_negative:
+  // it and the four before it take the value five points back, or, that
+  // close to the start, the first non-negative value of the grid, or 0), and
+  // every later point takes the same value.
   tip.first_negative = 0;
   tip.repair = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -64,19 +64,7 @@ void progc(double& vmax, double trantemp, double xmaxwid, double wdiff, double w
       tip.dif[i] = tip.repair;
     } else if (tip.dif[i] < 0.0) {
       tip.first_negative = i + 1;
-      if (i >= repair_back) {
-        tip.repair = tip.dif[i - repair_back];
-      } else {
-        tip.repair = 0.0;
-        for (int k = 0; k < i; ++k) {
-          if (tip.dif[k] >= 0.0) {
-            tip.repair = tip.dif[k];
-            break;
-          }
-        }
-      }
-      int from = i - (repair_back - 1) > 0 ? i - (repair_back - 1) : 0;
-      for (int k = from; k <= i; ++k) tip.dif[k] = tip.repair;
+      tip.repair = repair_negative(tip.dif, i);
     }
     if (tip.dif[i] < 0.0) {
       plat::screen().put(
