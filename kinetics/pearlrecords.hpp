@@ -7,6 +7,9 @@
 
 #include <array>
 
+#include "thermo/composition.hpp"
+#include "thermo/conversion.hpp"
+
 namespace kinetics::pearlite {
 
 // Positions of the pearlite element order. It differs from the main order
@@ -20,8 +23,23 @@ inline constexpr int last_solute = Cu;
 // Eight values in the pearlite element order.
 using Slots = std::array<double, n_slots>;
 
-// Atomic weights (g/mol) in the pearlite element order.
-inline constexpr Slots an = {12.0115, 28.09, 54.94, 58.71, 52.0, 95.94, 63.55, 55.84};
+// Atomic weight of copper (g/mol), an element only the pearlite model has.
+inline constexpr double copper_weight = 63.55;
+
+// Atomic weights (g/mol) in the pearlite element order: those of the
+// composition conversion, element by element, and copper's.
+inline constexpr Slots an = [] {
+  Slots a{};
+  a[C] = thermo::atomic_weight[thermo::C];
+  a[Si] = thermo::atomic_weight[thermo::Si];
+  a[Mn] = thermo::atomic_weight[thermo::Mn];
+  a[Ni] = thermo::atomic_weight[thermo::Ni];
+  a[Cr] = thermo::atomic_weight[thermo::Cr];
+  a[Mo] = thermo::atomic_weight[thermo::Mo];
+  a[Cu] = copper_weight;
+  a[Fe] = thermo::atomic_weight[thermo::Fe];
+  return a;
+}();
 
 // Composition of the austenite in three forms.
 struct Trans {

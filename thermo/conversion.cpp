@@ -9,10 +9,6 @@ namespace thermo {
 
 namespace {
 
-// Atomic weights (g/mol) in the main element order.
-constexpr std::array<double, n_elements> atomic_weight = {12.0115, 28.09, 54.94, 58.71,
-                                                          95.94,   52.0,  50.94, 55.84};
-
 // a0 + a1 x + ... + a_degree x^degree, summed from the constant up.
 double interaction(const InteractionPolynomial& p, double x) {
   const double xp[7] = {1.0, x, pow2(x), pow3(x), pow4(x), pow5(x), pow6(x)};

@@ -8,6 +8,11 @@
 
 namespace thermo {
 
+// Atomic weights (g/mol) of the composition conversion, in the main element
+// order; the pearlite model takes the same in its own order.
+inline constexpr std::array<double, n_elements> atomic_weight = {12.0115, 28.09, 54.94, 58.71,
+                                                                 95.94,   52.0,  50.94, 55.84};
+
 // Coefficients a0..a6 (cal/mol) of the carbon-carbon interaction polynomial
 // of each substitutional solute in its own mole fraction, rows Si, Mn, Ni,
 // Mo, Cr, V; `degree` is the highest power taken.
