@@ -53,44 +53,46 @@ double funclindisc(double x, double eta, double i, double g, double t) {
   return 1.0 - std::exp(terma * termb);
 }
 
+namespace {
+
+// The per-step arrays that the analytic comparison sets in every step.
+using StepMember = StepArray StepArrays::*;
+constexpr StepMember compared_arrays[] = {
+    &StepArrays::diffusy, &StepArrays::para1,    &StepArrays::para3,   &StepArrays::grwid,
+    &StepArrays::via,     &StepArrays::viwid,    &StepArrays::viinca,  &StepArrays::viincwid,
+    &StepArrays::vipearl, &StepArrays::viincpearl, &StepArrays::grpearl};
+
+// For each reaction, ith = 1 to 6, the arrays that keep step 1's value: its
+// nucleation rate and growth constants; every other compared array is 0.
+struct Reaction {
+  StepMember kept[3];
+};
+constexpr Reaction reactions[6] = {
+    {{&StepArrays::diffusy, &StepArrays::para1, &StepArrays::via}},     // allotriomorphs, boundaries
+    {{&StepArrays::diffusy, &StepArrays::para3, &StepArrays::viinca}},  // allotriomorphs, inclusions
+    {{&StepArrays::grwid, &StepArrays::viwid, nullptr}},                // plates, boundaries
+    {{&StepArrays::grwid, &StepArrays::viincwid, nullptr}},             // plates, inclusions
+    {{&StepArrays::vipearl, &StepArrays::grpearl, nullptr}},            // pearlite, boundaries
+    {{&StepArrays::viincpearl, &StepArrays::grpearl, nullptr}},         // pearlite, inclusions
+};
+
+bool kept_by(const Reaction& r, StepMember a) {
+  for (StepMember k : r.kept) {
+    if (k == a) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void analytic_reset(Step& step, StepArrays& arr, const Answers& ans) {
   if (!comparison_on(ans.ith)) return;
   const int i2 = step.i2;
   step.cinf = ans.cbar;
-  // each array either keeps step 1's value or is set to 0
-  auto keep = [i2](StepArray& a) { a[i2] = a[1]; };
-  auto zero = [i2](StepArray& a) { a[i2] = 0.0; };
-  switch (ans.ith) {
-    case 1:
-      keep(arr.diffusy), keep(arr.para1), keep(arr.via);
-      zero(arr.para3), zero(arr.grwid), zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid);
-      zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
-      break;
-    case 2:
-      keep(arr.diffusy), keep(arr.para3), keep(arr.viinca);
-      zero(arr.para1), zero(arr.grwid), zero(arr.via), zero(arr.viwid), zero(arr.viincwid);
-      zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
-      break;
-    case 3:
-      keep(arr.grwid), keep(arr.viwid);
-      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.via), zero(arr.viinca);
-      zero(arr.viincwid), zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
-      break;
-    case 4:
-      keep(arr.grwid), keep(arr.viincwid);
-      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.via), zero(arr.viwid);
-      zero(arr.viinca), zero(arr.vipearl), zero(arr.viincpearl), zero(arr.grpearl);
-      break;
-    case 5:
-      keep(arr.vipearl), keep(arr.grpearl);
-      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.grwid), zero(arr.via);
-      zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid), zero(arr.viincpearl);
-      break;
-    case 6:
-      keep(arr.viincpearl), keep(arr.grpearl);
-      zero(arr.diffusy), zero(arr.para1), zero(arr.para3), zero(arr.grwid), zero(arr.via);
-      zero(arr.viwid), zero(arr.viinca), zero(arr.viincwid), zero(arr.vipearl);
-      break;
+  const Reaction& reaction = reactions[ans.ith - 1];
+  for (StepMember a : compared_arrays) {
+    StepArray& values = arr.*a;
+    values[i2] = kept_by(reaction, a) ? values[1] : 0.0;
   }
 }
 
