@@ -144,4 +144,15 @@ inline const std::string worked_composition_block =
     " Isothermal Transformation Temperature C =       600.\n"
     "\n\n";
 
+// The head of the worked example's results, on the screen and in B: the
+// prior ferrite, the carbon of austenite and ferrite, the bainite and the
+// martensite pair of Ostvane and Velmarsh.
+inline const std::string worked_result_head =
+    " Volume fraction prior ferrite      =        0.50\n"
+    " C in austenite enriched by ferrite =        0.40 wt.%\n"
+    " C in ferrite                       =       0.014 wt.%\n"
+    " Volume fraction bainite            =        0.19\n"
+    " Volume fraction martensite         =        0.18 (Ostvane & Velmarsh)\n"
+    " Volume fraction retained austenite =        0.13 (Ostvane & Velmarsh)\n";
+
 }  // namespace bainite_test

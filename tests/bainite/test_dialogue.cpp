@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bainite/dialogue.hpp"
+#include "support.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -84,7 +85,7 @@ TEST(StageDialogue, MixedCaseOutOfRangeBlock) {
 // the range dialogue; every later answer comes one line late, and the
 // vanadium read meets the end of the ten-line answer file.
 TEST(StageDialogue, CarbonAboveTwoShiftsTheAnswersToTheEndOfInput) {
-  const std::string ten_lines = "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n";
+  const std::string ten_lines = bainite_test::answers("600 0.5 1.0 1", "1.0", "2.5");
   EXPECT_EXIT(
       {
         TextInput t(ten_lines, "standard input", true);

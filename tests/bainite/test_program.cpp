@@ -18,17 +18,7 @@ using namespace test_support;
 
 // Worked example: 600 deg C, prior ferrite 0.5, 1 s, flag 1; 1 deg C/s; 123;
 // 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr, 0.05 V (wt%).
-const char* const worked_answers =
-    "600 0.5 1.0 1\n"
-    "1.0\n"
-    "123\n"
-    "0.4\n"
-    "0.3\n"
-    "1.2\n"
-    "0.5\n"
-    "0.3\n"
-    "0.8\n"
-    "0.05\n";
+const std::string worked_answers = answers();
 
 const std::string prompt =
     "           Input isothermal transformation temperature, C\n"
@@ -42,13 +32,7 @@ const std::string b19(19, ' ');
 
 const std::string& composition_block = bainite_test::worked_composition_block;
 
-const std::string result_head =
-    " Volume fraction prior ferrite      =        0.50\n"
-    " C in austenite enriched by ferrite =        0.40 wt.%\n"
-    " C in ferrite                       =       0.014 wt.%\n"
-    " Volume fraction bainite            =        0.19\n"
-    " Volume fraction martensite         =        0.18 (Ostvane & Velmarsh)\n"
-    " Volume fraction retained austenite =        0.13 (Ostvane & Velmarsh)\n";
+const std::string& result_head = bainite_test::worked_result_head;
 
 TEST(Pellow4Program, WorkedExampleFiles) {
   Scratch d("program");
@@ -200,8 +184,7 @@ TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
 // dialogue; the answers then run out before vanadium.
 TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
-  RunResult r =
-      d.run(PELLOW4_EXE, "600 0.5 1.0 1\n1.0\n123\n2.5\n0.3\n1.2\n0.5\n0.3\n0.8\n0.05\n");
+  RunResult r = d.run(PELLOW4_EXE, answers("600 0.5 1.0 1", "1.0", "2.5"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);
@@ -223,7 +206,7 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
 TEST(Pellow4Program, NoNumberIsHandedOn) {
   Scratch d("nan");
   d.write("outpellow3.dat", "left by an earlier run\n");
-  RunResult r = d.run(PELLOW4_EXE, "600 0.9999999 1.0 1\n1.0\n123\n0.1\n1.5\n1.2\n0.5\n0.3\n0.8\n0.05\n");
+  RunResult r = d.run(PELLOW4_EXE, answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction NaN is not a finite number\n");
   EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");

@@ -120,13 +120,7 @@ TEST(Reports, SummaryOfFileA) {
 
 TEST(Reports, ResultBlocks) {
   auto st = closing();
-  const std::string head =
-      " Volume fraction prior ferrite      =        0.50\n"
-      " C in austenite enriched by ferrite =        0.40 wt.%\n"
-      " C in ferrite                       =       0.014 wt.%\n"
-      " Volume fraction bainite            =        0.19\n"
-      " Volume fraction martensite         =        0.18 (Ostvane & Velmarsh)\n"
-      " Volume fraction retained austenite =        0.13 (Ostvane & Velmarsh)\n";
+  const std::string& head = bainite_test::worked_result_head;
   const std::string ms = " Ms of residual austenite,     C    =      190.53\n";
   EXPECT_EQ(written([&](plat::Output& o) { bainite::results_block(o, *st); }),
             head +
