@@ -97,18 +97,19 @@ void summary_block(plat::Output& out, const Pellow4& st) {
 
 namespace {
 
+// The martensite and retained-austenite fractions of one martensite model.
+void martensite_lines(plat::Output& out, double vmart, double vaust, const char* model) {
+  out.put(Record().a(" Volume fraction martensite         =").x(5).f(vmart, 7, 2).a(model));
+  out.put(Record().a(" Volume fraction retained austenite =").x(5).f(vaust, 7, 2).a(model));
+}
+
 // Lines 1 to 6 of both result blocks.
 void result_lines(plat::Output& out, const Pellow4& st) {
   out.put(Record().a(" Volume fraction prior ferrite      =").x(5).f(st.vprior, 7, 2));
   out.put(Record().a(" C in austenite enriched by ferrite =").x(5).f(st.crich, 7, 2).a(" wt.%"));
   out.put(Record().a(" C in ferrite                       =").x(5).f(st.calpha, 7, 3).a(" wt.%"));
   out.put(Record().a(" Volume fraction bainite            =").x(5).f(st.avolb, 7, 2));
-  out.put(Record()
-              .a(" Volume fraction martensite         =").x(5).f(st.vmart, 7, 2)
-              .a(" (Ostvane & Velmarsh)"));
-  out.put(Record()
-              .a(" Volume fraction retained austenite =").x(5).f(st.vaustr, 7, 2)
-              .a(" (Ostvane & Velmarsh)"));
+  martensite_lines(out, st.vmart, st.vaustr, " (Ostvane & Velmarsh)");
 }
 
 void ms_line(plat::Output& out, const Pellow4& st) {
@@ -119,12 +120,7 @@ void ms_line(plat::Output& out, const Pellow4& st) {
 
 void results_block(plat::Output& out, const Pellow4& st) {
   result_lines(out, st);
-  out.put(Record()
-              .a(" Volume fraction martensite         =").x(5).f(st.vmart2, 7, 2)
-              .a(" (Koistinen & Marburger)"));
-  out.put(Record()
-              .a(" Volume fraction retained austenite =").x(5).f(st.vaust2, 7, 2)
-              .a(" (Koistinen & Marburger)"));
+  martensite_lines(out, st.vmart2, st.vaust2, " (Koistinen & Marburger)");
   out.empty_lines(1);
   ms_line(out, st);
   out.empty_lines(1);
