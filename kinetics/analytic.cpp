@@ -58,22 +58,24 @@ namespace {
 // The per-step arrays that the analytic comparison sets in every step.
 using StepMember = StepArray StepArrays::*;
 constexpr StepMember compared_arrays[] = {
-    &StepArrays::diffusy, &StepArrays::para1,    &StepArrays::para3,   &StepArrays::grwid,
-    &StepArrays::via,     &StepArrays::viwid,    &StepArrays::viinca,  &StepArrays::viincwid,
+    &StepArrays::diffusy, &StepArrays::para1,      &StepArrays::para3,  &StepArrays::grwid,
+    &StepArrays::via,     &StepArrays::viwid,      &StepArrays::viinca, &StepArrays::viincwid,
     &StepArrays::vipearl, &StepArrays::viincpearl, &StepArrays::grpearl};
 
 // For each reaction, ith = 1 to 6, the arrays that keep step 1's value: its
 // nucleation rate and growth constants; every other compared array is 0.
+// Rows: allotriomorphs, plates and pearlite, each at boundaries and then at
+// inclusions.
 struct Reaction {
   StepMember kept[3];
 };
 constexpr Reaction reactions[6] = {
-    {{&StepArrays::diffusy, &StepArrays::para1, &StepArrays::via}},     // allotriomorphs, boundaries
-    {{&StepArrays::diffusy, &StepArrays::para3, &StepArrays::viinca}},  // allotriomorphs, inclusions
-    {{&StepArrays::grwid, &StepArrays::viwid, nullptr}},                // plates, boundaries
-    {{&StepArrays::grwid, &StepArrays::viincwid, nullptr}},             // plates, inclusions
-    {{&StepArrays::vipearl, &StepArrays::grpearl, nullptr}},            // pearlite, boundaries
-    {{&StepArrays::viincpearl, &StepArrays::grpearl, nullptr}},         // pearlite, inclusions
+    {{&StepArrays::diffusy, &StepArrays::para1, &StepArrays::via}},
+    {{&StepArrays::diffusy, &StepArrays::para3, &StepArrays::viinca}},
+    {{&StepArrays::grwid, &StepArrays::viwid, nullptr}},
+    {{&StepArrays::grwid, &StepArrays::viincwid, nullptr}},
+    {{&StepArrays::vipearl, &StepArrays::grpearl, nullptr}},
+    {{&StepArrays::viincpearl, &StepArrays::grpearl, nullptr}},
 };
 
 bool kept_by(const Reaction& r, StepMember a) {

@@ -66,7 +66,8 @@ void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
   // and the actual spacing, whose inverse in 1/um is linear in the
   // temperature and in the steel's Mn and Cr contents (wt%; the trace of a
   // steel without solute does not count here)
-  r.sc = (600.0 * 2.0 * 1000.0) / 6.09e9 / (1000.0 - (st.ctemp + thermo::kelvin_offset_ae3_spacing));
+  r.sc = (600.0 * 2.0 * 1000.0) / 6.09e9 /
+         (1000.0 - (st.ctemp + thermo::kelvin_offset_ae3_spacing));
   r.s = 1e-4 / (127.351 - 0.17368 * st.ctemp - 4.9195 * steel[Mn] + 1.7868 * steel[Cr]);
 
   // carbon diffusivity about the mean of the two austenite corners

@@ -9,12 +9,16 @@
 #include "bainite/thermodynamics.hpp"
 #include "support.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
 #include "thermo/steel.hpp"
 
 namespace {
+
+// The gas constant of the stage's shear C-curve and nucleus search.
+constexpr double r_gas = thermo::r_gas_quasichemical;
 
 using namespace bainite_test;
 
@@ -100,15 +104,15 @@ TEST(Gmaax, StopsWithinTenJoules) {
     double h1, s1;
     thermo::qev_steel_ferrite_terms(T, h1, s1);
     const double f = bainite::energy(T, t10, t20);
-    const double aj = 1.0 - std::exp(-w / (thermo::r_gas_quasichemical * T));
-    const double a = bainite::cg(ac[thermo::C], T, w, thermo::r_gas_quasichemical);
+    const double aj = 1.0 - std::exp(-w / (r_gas * T));
+    const double a = bainite::cg(ac[thermo::C], T, w, r_gas);
     const double afe = thermo::afeg(ac[thermo::C], aj);
     double a1, x, balance;
     long passes;
     const thermo::SearchEnd end =
-        bainite::gmaax(a1, a, 48570.0, f, thermo::r_gas_quasichemical, T, x, afe, h1, s1, balance, passes);
+        bainite::gmaax(a1, a, 48570.0, f, r_gas, T, x, afe, h1, s1, balance, passes);
     EXPECT_EQ(end, thermo::SearchEnd::tolerance) << T;
-    EXPECT_LE(std::fabs(balance - thermo::r_gas_quasichemical * T * (a1 - a)), 10.0) << T;
+    EXPECT_LE(std::fabs(balance - r_gas * T * (a1 - a)), 10.0) << T;
   }
 }
 
@@ -136,15 +140,15 @@ TEST(Energy, SameFunctionAsTheSteelLibrary) {
 
 TEST(Cg, NoSmallCarbonAnswer) {
   for (double x : {0.0046214, 0.0183, 0.05, 1e-9}) {
-    EXPECT_EQ(bainite::cg(x, 573.0, 8317.72, thermo::r_gas_quasichemical),
-              thermo::cg(x, 573.0, 8317.72, thermo::r_gas_quasichemical));
+    EXPECT_EQ(bainite::cg(x, 573.0, 8317.72, r_gas),
+              thermo::cg(x, 573.0, 8317.72, r_gas));
   }
   // where the kinetics program's activity answers ln(1e-10), this one takes the formula
   const double guard = std::log(1e-10);
-  EXPECT_EQ(thermo::cg(1e-12, 573.0, 8317.72, thermo::r_gas_quasichemical), guard);
-  const double formula = bainite::cg(1e-12, 573.0, 8317.72, thermo::r_gas_quasichemical);
+  EXPECT_EQ(thermo::cg(1e-12, 573.0, 8317.72, r_gas), guard);
+  const double formula = bainite::cg(1e-12, 573.0, 8317.72, r_gas);
   EXPECT_NE(formula, guard);
-  EXPECT_EQ(formula, thermo::cg_formula(1e-12, 573.0, 8317.72, thermo::r_gas_quasichemical));
+  EXPECT_EQ(formula, thermo::cg_formula(1e-12, 573.0, 8317.72, r_gas));
 }
 
 // Worked example at 473 K: T0 carbon 0.064166 from 0.0701, T0' 0.051327 from 0.0601.

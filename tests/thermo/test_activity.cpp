@@ -7,10 +7,14 @@
 
 #include "steels.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"
 
 namespace {
+
+// The gas constant of the alloy thermodynamics.
+constexpr double r_gas = thermo::r_gas_quasichemical;
 
 using thermo::Composition;
 const double nan_v = std::numeric_limits<double>::quiet_NaN();
@@ -20,20 +24,20 @@ struct Alloy : ::testing::Test {
   Composition c = steels::alloy();
   double w = 0, xbar = 0, t10 = 0, t20 = 0;
   void SetUp() override { thermo::omega(c, w, xbar, t10, t20, 0); }
-  double aj(double T) const { return 1.0 - std::exp(-w / (thermo::r_gas_quasichemical * T)); }
+  double aj(double T) const { return 1.0 - std::exp(-w / (r_gas * T)); }
 };
 
 TEST(Cg, SmallCarbonAnswersTheGuard) {
   for (double x : {1e-10, 1e-11, 0.0, -0.01}) {
-    EXPECT_EQ(thermo::cg(x, 473.0, 8054.0, thermo::r_gas_quasichemical), -23.025850929940457) << x;
+    EXPECT_EQ(thermo::cg(x, 473.0, 8054.0, r_gas), -23.025850929940457) << x;
     EXPECT_EQ(thermo::cg(x, 1100.0, 8424.0, 8.31451), -23.025850929940457) << x;
   }
-  EXPECT_EQ(thermo::cg(nan_v, 700.0, 8054.0, thermo::r_gas_quasichemical), -23.025850929940457);
+  EXPECT_EQ(thermo::cg(nan_v, 700.0, 8054.0, r_gas), -23.025850929940457);
   // Just above the guard the formula answers, far from ln(1e-10).
   const double x = 2e-10;
-  EXPECT_EQ(thermo::cg(x, 700.0, 8054.0, thermo::r_gas_quasichemical),
-            thermo::cg_formula(x, 700.0, 8054.0, thermo::r_gas_quasichemical));
-  EXPECT_GT(std::fabs(thermo::cg(x, 700.0, 8054.0, thermo::r_gas_quasichemical) + 23.0258509), 1.0);
+  EXPECT_EQ(thermo::cg(x, 700.0, 8054.0, r_gas),
+            thermo::cg_formula(x, 700.0, 8054.0, r_gas));
+  EXPECT_GT(std::fabs(thermo::cg(x, 700.0, 8054.0, r_gas) + 23.0258509), 1.0);
 }
 
 TEST_F(Alloy, SlopesAgainstTheActivities) {
@@ -41,8 +45,8 @@ TEST_F(Alloy, SlopesAgainstTheActivities) {
   for (double T : {473.0, 800.0, 1100.0}) {
     for (double x : {0.005, 0.02, 0.1}) {
       const double hx = 1e-7;
-      const double dc = (thermo::cg(x + hx, T, w, thermo::r_gas_quasichemical) - thermo::cg(x - hx, T, w, thermo::r_gas_quasichemical)) / (2 * hx);
-      EXPECT_NEAR(thermo::dcg(x, T, w, thermo::r_gas_quasichemical), dc, 1e-5 * std::fabs(dc)) << T << " " << x;
+      const double dc = (thermo::cg(x + hx, T, w, r_gas) - thermo::cg(x - hx, T, w, r_gas)) / (2 * hx);
+      EXPECT_NEAR(thermo::dcg(x, T, w, r_gas), dc, 1e-5 * std::fabs(dc)) << T << " " << x;
       const double da = (thermo::afeg(x + hx, aj(T)) - thermo::afeg(x - hx, aj(T))) / (2 * hx);
       EXPECT_NEAR(thermo::dafeg(x, aj(T)), da + 24.0 / (2.0 * x - 1.0), 1e-5 * std::fabs(da)) << T << " " << x;
     }
@@ -72,21 +76,21 @@ TEST_F(Alloy, NucleusAndBalance) {
     double h1, s1;
     thermo::ferrite_carbon_terms(T, h1, s1);
     const double f = thermo::energy(T, t10, t20);
-    const double a = thermo::cg(c[thermo::C], T, w, thermo::r_gas_quasichemical);
+    const double a = thermo::cg(c[thermo::C], T, w, r_gas);
     const double afe = thermo::afeg(c[thermo::C], aj(T));
     double a1 = 0, x = 1.0, balance = 0;
     long passes = 0;
     const thermo::SearchEnd end =
-        thermo::gmaax(a1, a, thermo::w1_ferrite, f, thermo::r_gas_quasichemical, T, x, afe, h1, s1, balance, passes);
+        thermo::gmaax(a1, a, thermo::w1_ferrite, f, r_gas, T, x, afe, h1, s1, balance, passes);
     EXPECT_EQ(end, thermo::SearchEnd::tolerance) << T;
-    EXPECT_NEAR(thermo::r_gas_quasichemical * T * (a1 - a), balance, 0.01) << T;
+    EXPECT_NEAR(r_gas * T * (a1 - a), balance, 0.01) << T;
     if (T == 473.0) {
       EXPECT_LT(x, 1e-8);
       EXPECT_GT(x, 1e-9);
     }
     // The four-argument form gives the same nucleus.
     double a1b = 0, xb = 0;
-    thermo::gmaax(a1b, a, thermo::w1_ferrite, f, thermo::r_gas_quasichemical, T, xb, afe, h1, s1);
+    thermo::gmaax(a1b, a, thermo::w1_ferrite, f, r_gas, T, xb, afe, h1, s1);
     EXPECT_EQ(a1b, a1);
     EXPECT_EQ(xb, x);
   }
@@ -97,20 +101,20 @@ TEST_F(Alloy, NucleusAtItsBoundGivesTheBalance) {
   double h1, s1;
   thermo::ferrite_carbon_terms(T, h1, s1);
   const double f = thermo::energy(T, t10, t20);
-  const double a = thermo::cg(c[thermo::C], T, w, thermo::r_gas_quasichemical);
+  const double a = thermo::cg(c[thermo::C], T, w, r_gas);
   const double afe = thermo::afeg(c[thermo::C], aj(T));
   thermo::NucleusRules rules = thermo::nucleus_rules;
   rules.max_passes = 3;
   double a1 = 0, x = 0, balance = 0;
   long passes = 0;
   const thermo::SearchEnd end =
-      thermo::gmaax(a1, a, thermo::w1_ferrite, f, thermo::r_gas_quasichemical, T, x, afe, h1, s1, balance, passes, rules);
+      thermo::gmaax(a1, a, thermo::w1_ferrite, f, r_gas, T, x, afe, h1, s1, balance, passes, rules);
   EXPECT_EQ(end, thermo::SearchEnd::bound);
   EXPECT_EQ(passes, 3);
-  EXPECT_EQ(thermo::nucleus_gmax(end, thermo::r_gas_quasichemical, T, a1, a, balance), balance);
+  EXPECT_EQ(thermo::nucleus_gmax(end, r_gas, T, a1, a, balance), balance);
   EXPECT_NEAR(balance, -2738.8, 0.5);
   // With a NaN residual the search ends at once.
-  EXPECT_EQ(thermo::gmaax(a1, a, thermo::w1_ferrite, nan_v, thermo::r_gas_quasichemical, T, x, afe, h1, s1, balance, passes),
+  EXPECT_EQ(thermo::gmaax(a1, a, thermo::w1_ferrite, nan_v, r_gas, T, x, afe, h1, s1, balance, passes),
             thermo::SearchEnd::not_a_number);
   EXPECT_EQ(passes, 1);
 }
@@ -174,7 +178,7 @@ TEST(Ag, NotANumberEndsTheSearches) {
   EXPECT_TRUE(std::isnan(fpro));
   EXPECT_TRUE(std::isnan(gmax));
   double xeq = 0.1;
-  EXPECT_EQ(thermo::paraeq_carbon(xeq, 700.0, nan_v, 0.7, 0.0, thermo::r_gas_quasichemical), thermo::SearchEnd::not_a_number);
+  EXPECT_EQ(thermo::paraeq_carbon(xeq, 700.0, nan_v, 0.7, 0.0, r_gas), thermo::SearchEnd::not_a_number);
   EXPECT_EQ(xeq, 0.1);
 }
 

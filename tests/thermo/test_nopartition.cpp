@@ -5,11 +5,15 @@
 
 #include "steels.hpp"
 #include "thermo/activity.hpp"
+#include "thermo/constants.hpp"
 #include "thermo/conversion.hpp"
 #include "thermo/ironenergy.hpp"
 #include "thermo/nopartition.hpp"
 
 namespace {
+
+// The gas constant of the alloy thermodynamics.
+constexpr double r_gas = thermo::r_gas_quasichemical;
 
 using thermo::Composition;
 using thermo::h_austenite;
@@ -23,8 +27,8 @@ struct AlloyAt {
   explicit AlloyAt(double kelvin) : T(kelvin) {
     thermo::omega(c, w, xbar, t10, t20, 0);
     f = thermo::energy(T, t10, t20);
-    aj = 1.0 - std::exp(-w / (thermo::r_gas_quasichemical * T));
-    aj1 = 1.0 - std::exp(-w1_ferrite / (thermo::r_gas_quasichemical * T));
+    aj = 1.0 - std::exp(-w / (r_gas * T));
+    aj1 = 1.0 - std::exp(-w1_ferrite / (r_gas * T));
     thermo::ferrite_carbon_terms(T, h1, s1);
   }
   double fto(double x) const { return thermo::fto1(h_austenite, s_austenite, x, T, w, w1_ferrite, h1, s1, f, aj, aj1); }
@@ -48,7 +52,7 @@ TEST(Fto1, AtTheAlloyCarbon) {
   // Worked example: 0.1C-0.3Si-1.2Mn-0.5Ni-0.3Mo-0.8Cr-0.05V steel at 473 K.
   const AlloyAt s(473.0);
   EXPECT_NEAR(s.fto(s.c[thermo::C]), -2509.0, 0.05);
-  EXPECT_EQ(thermo::fto1(h_austenite, s_austenite, 0.01, 473.0, s.w, w1_ferrite, s.h1, s.s1, s.f, s.aj, s.aj1, thermo::r_gas_quasichemical),
+  EXPECT_EQ(thermo::fto1(h_austenite, s_austenite, 0.01, 473.0, s.w, w1_ferrite, s.h1, s.s1, s.f, s.aj, s.aj1, r_gas),
             s.fto(0.01));
 }
 
@@ -134,11 +138,11 @@ TEST(Axto, EndsAndCounts) {
   // general form is the same search.
   double y = 0.0701;
   thermo::axto(h_austenite, s_austenite, mid.h1, mid.s1, y, mid.T, mid.w, w1_ferrite, mid.f, mid.aj, mid.aj1, 0.0, n,
-               thermo::axto_max_evaluations, thermo::r_gas_quasichemical);
+               thermo::axto_max_evaluations, r_gas);
   EXPECT_EQ(y, x);
   y = 0.0701;
   thermo::axto(h_austenite, s_austenite, mid.h1, mid.s1, y, mid.T, mid.w, w1_ferrite, mid.f, mid.aj, mid.aj1, 0.0, n, 3,
-               thermo::r_gas_quasichemical);
+               r_gas);
   EXPECT_EQ(n, 3);
 }
 
