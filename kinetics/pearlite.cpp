@@ -11,7 +11,7 @@ double vd(double c1, double c2, double c3, double sc, double d, double s) {
   const double a = 0.72;
   const double sa = 7.0 * s / 8.0;  // ferrite share of the spacing
   const double scem = s / 8.0;      // cementite share of the spacing
-  const double ccem = 0.25;         // carbon of cementite
+  const double ccem = cementite_carbon;
   return (d / a) * (s * s) / (sa * scem) * (c1 - c2) / (ccem - c3) * (1.0 / s) * (1.0 - sc / s);
 }
 
@@ -59,7 +59,7 @@ void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
   st.peqgc = peqgc0(t, x, y, im, h, tr);
   r.px1gc = x[C];
   r.px2gc = x[im];
-  r.px1cg = 0.25;
+  r.px1cg = cementite_carbon;
   r.px2cg = y[im];
 
   // critical spacing from the undercooling below 1000 K (taken with 273.15, not 273.0),
@@ -106,20 +106,20 @@ void pearl(PearlState& st, const PearlInput& in, PearlResult& r) {
   st.npgc = npgc0(t, x, y, im, h, tr);
   st.x1gcnp = x[C];
   st.x2gcnp = x[im];
-  st.x1cgnp = 0.25;
+  st.x1cgnp = cementite_carbon;
   st.x2cgnp = y[im];
   st.x2transgc = x2ac0(t, st.x1gcnp, st.activ, e11, e1j);
   st.eqgc = {SearchEnd::converged, 0};
   if (st.x2gcnp > st.x2transgc) {
     r.x1gc = st.x1gcnp;
     r.x2gc = st.x2gcnp;
-    r.x1cg = 0.25;
+    r.x1cg = cementite_carbon;
     r.x2cg = st.x2cgnp;
   } else {
     st.eqgc = eqgc0(t, x, y, st.activ, im, h, tr);
     r.x1gc = x[C];
     r.x2gc = x[im];
-    r.x1cg = 0.25;
+    r.x1cg = cementite_carbon;
     r.x2cg = y[im];
   }
 

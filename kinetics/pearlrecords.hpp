@@ -41,6 +41,10 @@ inline constexpr Slots an = [] {
   return a;
 }();
 
+// Carbon mole fraction of cementite, Fe3C: the carbon of every cementite
+// corner.
+inline constexpr double cementite_carbon = 0.25;
+
 // Composition of the austenite in three forms.
 struct Trans {
   Slots xmol;  // mole fractions; xmol[Fe] = 1 - (sum of the others)

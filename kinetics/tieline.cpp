@@ -49,7 +49,7 @@ double cementite_residual(double rt, double x1, double x2, double y2, int j, con
   const CementitePotentials p = cementite_potentials(rt, x1, x2, x8, y2, y8, j, hill);
   x[C] = x1;
   x[j] = x2;
-  y[C] = 0.25;
+  y[C] = cementite_carbon;
   y[j] = 0.75 * y2;
   return hill.gcem + p.mfe3c - p.mfe - p.mc;
 }
