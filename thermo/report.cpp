@@ -91,7 +91,8 @@ void torv46(Composition& c, double& ws, double& bs, double& ms, double& t10, dou
 
   std::array<double, 40> dt4{}, ddfto{}, dfpro{};
 
-  for (int kelvin = 473; kelvin <= 1173; kelvin += 20) {
+  for (int kelvin = report_first_kelvin; kelvin <= report_last_kelvin;
+       kelvin += report_step_kelvin) {
     const double T = kelvin;
     j8 = j8 + 1;
     xto = xto + 0.0001;
@@ -189,7 +190,7 @@ double wsfun(double T) { return 3.251745029 * (T - kelvin_offset) - 2183.014; }
 void wstine(const std::array<double, 40>& dfpro, double& ws, double& ws1, int n) {
   int j = 0;  // latched at the first qualifying row with FPRO at or above GN
   for (int i = 1; i <= n; ++i) {
-    const int ktemp = 473 + 20 * (i - 1);
+    const int ktemp = report_first_kelvin + report_step_kelvin * (i - 1);
     const double gn = wsfun(ktemp);
     const double fpro = dfpro[i - 1];
     if (!(fpro <= ws_driving_force)) continue;

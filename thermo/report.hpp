@@ -10,7 +10,12 @@
 namespace thermo {
 
 // Rows of the report's table: 473, 493, ... 1173 K.
+inline constexpr int report_first_kelvin = 473;
+inline constexpr int report_step_kelvin = 20;
+inline constexpr int report_last_kelvin = 1173;
 inline constexpr int report_max_rows = 36;
+static_assert(report_max_rows ==
+              (report_last_kelvin - report_first_kelvin) / report_step_kelvin + 1);
 // Highest rows left out of the straight-line fit of FTO against temperature.
 inline constexpr int report_fit_skip = 10;
 
