@@ -1,5 +1,6 @@
 #include "handover/tovrel.hpp"
 
+#include "chainfiles/hermes.hpp"
 #include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
 #include "thermo/priorferrite.hpp"
@@ -7,14 +8,15 @@
 namespace handover {
 
 void read_hermes_steel(plat::Input& hermes, TovrelState& s) {
-  for (int k = thermo::C; k <= thermo::V; ++k) hermes.get_finite({plat::v(s.c[k])});
-  hermes.skip();  // line 8: empty
-  hermes.skip();  // line 9: Ae3
-  hermes.get_finite({plat::v(s.bs)});
-  hermes.skip();  // line 11: Ms
-  hermes.skip();  // line 12: empty
-  hermes.skip();  // line 13: upper cooling rate
-  hermes.get_finite({plat::v(s.rate)});
+  // a null value keeps what stands
+  chainfiles::Hermes h;
+  h.c = s.c;
+  h.bs = s.bs;
+  h.ratedo = s.rate;
+  chainfiles::read_hermes(hermes, h, {.contents = true, .bs = true, .ratedo = true});
+  s.c = h.c;
+  s.bs = h.bs;
+  s.rate = h.ratedo;
 }
 
 void read_ferrite_stage(plat::Input& outvornak, TovrelState& s) {
@@ -44,7 +46,7 @@ void write_inppellow3(plat::Output& out, const TovrelState& s) {
 
 void tovrel(TovrelState& s) {
   {
-    plat::Input hermes("hermes.dat");
+    plat::Input hermes(chainfiles::hermes_file);
     read_hermes_steel(hermes, s);
   }
   {

@@ -1,5 +1,6 @@
 #include "handover/zelk.hpp"
 
+#include "chainfiles/hermes.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -106,11 +107,13 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
 }
 
 void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
-  for (int line = 1; line <= 10; ++line) hermes.skip();
-  hermes.get_finite({plat::v(s.tms)});
-  hermes.skip();  // line 12: empty
-  hermes.skip();  // line 13: upper cooling rate
-  hermes.get_finite({plat::v(s.rate)});
+  // a null value keeps what stands
+  chainfiles::Hermes h;
+  h.ms = s.tms;
+  h.ratedo = s.rate;
+  chainfiles::read_hermes(hermes, h, {.ms = true, .ratedo = true});
+  s.tms = h.ms;
+  s.rate = h.ratedo;
 }
 
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
@@ -164,7 +167,7 @@ void closing_row(plat::Output& out, ZelkState& s) {
 void zelk(ZelkState& s) {
   plat::Input zelk1("zelk1.tmp");
   plat::Input zelk2("zelk2.tmp");
-  plat::Input hermes("hermes.dat");
+  plat::Input hermes(chainfiles::hermes_file);
   plat::Input outpellow3("outpellow3.dat");
   plat::Output out;
   out.open("zelkphse.dat");

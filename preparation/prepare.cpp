@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "chainfiles/hermes.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
 #include "preparation/checks.hpp"
@@ -132,16 +133,16 @@ void write_inpvornak(const PrepareState& st, Build build) {
 }
 
 void write_hermes(const PrepareState& st) {
+  chainfiles::Hermes h;
+  for (int i = thermo::C; i <= thermo::V; ++i) h.c[i] = st.comp[i];
+  h.ae3 = st.ae3t;
+  h.bs = st.bs;
+  h.ms = st.ms;
+  h.rateup = st.rateup;
+  h.ratedo = st.ratedo;
   plat::Output out;
-  out.open("hermes.dat");
-  for (int i = thermo::C; i <= thermo::V; ++i) out.put(plat::List().d(st.comp[i]));
-  out.empty_lines(1);
-  out.put(plat::List().d(st.ae3t));
-  out.put(plat::List().d(st.bs));
-  out.put(plat::List().d(st.ms));
-  out.empty_lines(1);
-  out.put(plat::List().d(st.rateup));
-  out.put(plat::List().d(st.ratedo));
+  out.open(chainfiles::hermes_file);
+  chainfiles::write_hermes(out, h);
   out.close();
 }
 
@@ -203,7 +204,7 @@ int prepare(Build build) {
   plat::Input compos("compos.dat");
   plat::Input temper("temper.dat");
   plat::Input grainsz("grainsz.dat");
-  create_if_absent("hermes.dat");
+  create_if_absent(chainfiles::hermes_file);
   create_if_absent("inpvornak.dat");
 
   grainsz.get({plat::v(st.eqgrsize)});

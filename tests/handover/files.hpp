@@ -5,27 +5,19 @@
 #include <array>
 #include <vector>
 
+#include "chainfiles/hermes.hpp"
 #include "platform/textio.hpp"
 
 namespace handover_test {
 
-// The preparation program's summary: seven contents (wt%), an empty line,
-// Ae3, Bs, Ms (degC), an empty line, the upper and lower cooling rates (degC/s).
-struct Hermes {
-  std::array<double, 7> c{0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
-  double ae3 = 780.1, bs = 541.1, ms = 398.2, rateup = 2.5, ratedo = 1.5;
+// The preparation program's summary of the tests' steel: its seven contents
+// (wt%), Ae3, Bs, Ms (degC) and the upper and lower cooling rates (degC/s).
+struct Hermes : chainfiles::Hermes {
+  Hermes()
+      : chainfiles::Hermes{{0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05}, 780.1, 541.1, 398.2, 2.5, 1.5} {}
 };
 
-inline void write_hermes(plat::Output& out, const Hermes& h) {
-  for (double x : h.c) out.put(plat::List().d(x));
-  out.empty_lines(1);
-  out.put(plat::List().d(h.ae3));
-  out.put(plat::List().d(h.bs));
-  out.put(plat::List().d(h.ms));
-  out.empty_lines(1);
-  out.put(plat::List().d(h.rateup));
-  out.put(plat::List().d(h.ratedo));
-}
+inline void write_hermes(plat::Output& out, const Hermes& h) { chainfiles::write_hermes(out, h); }
 
 // The kinetics program's result: the three fractions, the last step's
 // temperature and the remaining austenite's carbon, and three text lines.
