@@ -1,5 +1,6 @@
 #include "handover/finish.hpp"
 
+#include "chainfiles/outvornak.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -9,7 +10,12 @@ const char* const rule = "--------------------------------------";
 }  // namespace
 
 void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
-  outvornak.get_finite({plat::v(s.vferr), plat::v(s.vpearl), plat::v(s.vaus)});
+  // a null value keeps what stands
+  chainfiles::OutVornak o{.vferr = s.vferr, .vpearl = s.vpearl, .vaus = s.vaus};
+  chainfiles::read_outvornak_fractions(outvornak, o);
+  s.vferr = o.vferr;
+  s.vpearl = o.vpearl;
+  s.vaus = o.vaus;
 }
 
 void read_bainite_fractions(plat::Input& outpellow3, FinishState& s) {
@@ -40,7 +46,7 @@ void write_results(plat::Output& out, const FinishState& s) {
 
 void finish(FinishState& s) {
   {
-    plat::Input outvornak("outvornak.dat");
+    plat::Input outvornak(chainfiles::outvornak_file);
     read_ferrite_fractions(outvornak, s);
   }
   negative_austenite_rule(s.vferr, s.vpearl, s.vaus);

@@ -1,6 +1,7 @@
 #include "handover/tovrel.hpp"
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/outvornak.hpp"
 #include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
 #include "thermo/priorferrite.hpp"
@@ -20,8 +21,14 @@ void read_hermes_steel(plat::Input& hermes, TovrelState& s) {
 }
 
 void read_ferrite_stage(plat::Input& outvornak, TovrelState& s) {
-  outvornak.get_finite({plat::v(s.vtferr), plat::v(s.vp), plat::v(s.va)});
-  outvornak.get_finite({plat::v(s.bs2), plat::v(s.c[thermo::C])});
+  // a null value keeps what stands
+  chainfiles::OutVornak o{s.vtferr, s.vp, s.va, s.bs2, s.c[thermo::C]};
+  chainfiles::read_outvornak(outvornak, o);
+  s.vtferr = o.vferr;
+  s.vp = o.vpearl;
+  s.va = o.vaus;
+  s.bs2 = o.temp;
+  s.c[thermo::C] = o.carbon;
 }
 
 double prior_ferrite(double vtferr, double va) {
@@ -50,7 +57,7 @@ void tovrel(TovrelState& s) {
     read_hermes_steel(hermes, s);
   }
   {
-    plat::Input outvornak("outvornak.dat");
+    plat::Input outvornak(chainfiles::outvornak_file);
     read_ferrite_stage(outvornak, s);
   }
   negative_austenite_rule(s.vtferr, s.vp, s.va);

@@ -3,6 +3,7 @@
 // outvornak.dat and the screen's banner, heads and closing line.
 #include <string>
 
+#include "chainfiles/outvornak.hpp"
 #include "kinetics/vornak.hpp"
 
 namespace kinetics {
@@ -68,16 +69,15 @@ plat::Record history_end_record() {
 }
 
 void write_outvornak(const Step& step) {
-  double fvferr = step.vtotareal + step.vtotwidreal;
-  double fvpearl = step.vtotpearlreal;
-  double fvaus = 1.0 - fvferr - fvpearl;
+  chainfiles::OutVornak o;
+  o.vferr = step.vtotareal + step.vtotwidreal;
+  o.vpearl = step.vtotpearlreal;
+  o.vaus = 1.0 - o.vferr - o.vpearl;
+  o.temp = step.trantemp;
+  o.carbon = step.carb;
   plat::Output out;
-  out.open("outvornak.dat");
-  out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
-  out.put(plat::List().d(step.trantemp).d(step.carb));
-  out.put(plat::List().a("Microstructure before bainite formation"));
-  out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
-  out.put(plat::List().a(" temperature /C and carbon content of aust.)"));
+  out.open(chainfiles::outvornak_file);
+  chainfiles::write_outvornak(out, o);
   out.close();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/outvornak.hpp"
 #include "platform/textio.hpp"
 
 namespace handover_test {
@@ -21,13 +22,9 @@ inline void write_hermes(plat::Output& out, const Hermes& h) { chainfiles::write
 
 // The kinetics program's result: the three fractions, the last step's
 // temperature and the remaining austenite's carbon, and three text lines.
-inline void write_outvornak(plat::Output& out, double fvferr, double fvpearl, double fvaus, double trantemp,
-                            double carb) {
-  out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
-  out.put(plat::List().d(trantemp).d(carb));
-  out.put(plat::List().a("Microstructure before bainite formation"));
-  out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
-  out.put(plat::List().a(" temperature /C and carbon content of aust.)"));
+inline void write_outvornak(plat::Output& out, double fvferr, double fvpearl, double fvaus,
+                            double trantemp, double carb) {
+  chainfiles::write_outvornak(out, {fvferr, fvpearl, fvaus, trantemp, carb});
 }
 
 // One step of the kinetics program's history.
