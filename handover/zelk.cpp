@@ -1,6 +1,7 @@
 #include "handover/zelk.hpp"
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/zelk1.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -32,11 +33,20 @@ void write_zelk_row(plat::Output& out, const ZelkState& s) {
 
 namespace {
 
-// Reads a record of seven values of zelk1.tmp into `tarray`.
-void read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
-  zelk1.get_finite({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
-                    plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
-                    plat::v(t[zin::carb])});
+// Reads the next record of zelk1.tmp into `tarray`, a null value keeping
+// what its cell holds; false for the end record.
+bool read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
+  chainfiles::Zelk1Record r{t[zin::time],   t[zin::temp],   t[zin::valloy], t[zin::vwid],
+                            t[zin::vpearl], t[zin::vtotal], t[zin::carb]};
+  chainfiles::read_zelk1_record(zelk1, r);
+  t[zin::time] = r.time;
+  t[zin::temp] = r.temp;
+  t[zin::valloy] = r.valloy;
+  t[zin::vwid] = r.vwid;
+  t[zin::vpearl] = r.vpearl;
+  t[zin::vtotal] = r.vtotal;
+  t[zin::carb] = r.carb;
+  return !chainfiles::is_zelk1_end(r);
 }
 
 // Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
@@ -85,9 +95,7 @@ void row_total(std::array<double, 8>& z) {
 void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  read_zelk1(zelk1, t);
-  // the end record carries the time -1
-  while (!(t[zin::time] < 0.0)) {
+  while (read_zelk1(zelk1, t)) {
     t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
     t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
     negative_austenite_rule(t[zin::vferr], t[zin::vpearl], t[zin::vaus]);
@@ -100,7 +108,6 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
     z[zcol::vmart] = 0.0;
     z[zcol::vtot] = t[zin::vaus] + t[zin::vferr] + t[zin::vpearl];
     put_row(out, s);
-    read_zelk1(zelk1, t);
   }
   s.other1 = 1.0 - z[zcol::vpearl];
   s.vaus1 = z[zcol::vaus];
@@ -165,7 +172,7 @@ void closing_row(plat::Output& out, ZelkState& s) {
 }
 
 void zelk(ZelkState& s) {
-  plat::Input zelk1("zelk1.tmp");
+  plat::Input zelk1(chainfiles::zelk1_file);
   plat::Input zelk2("zelk2.tmp");
   plat::Input hermes(chainfiles::hermes_file);
   plat::Input outpellow3("outpellow3.dat");

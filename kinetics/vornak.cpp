@@ -334,7 +334,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   const bool history = variant == Variant::vornak3;
   Files files;
   files.gbincsim.open("GBINCSIM.DAT");
-  if (history) files.zelk1.open("zelk1.tmp");
+  if (history) files.zelk1.open(chainfiles::zelk1_file);
   write_gbincsim_header(files.gbincsim);
 
   auto state = std::make_unique<RunState>();
@@ -465,8 +465,9 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
 
     step.carb = 100.0 * step.cinf;
     write_gbincsim_row(files.gbincsim, step);
-    screen.put(history_record(step));
-    if (history) files.zelk1.put(history_record(step));
+    const chainfiles::Zelk1Record record = history_record(step);
+    screen.put(chainfiles::zelk1_line(record));
+    if (history) chainfiles::write_zelk1_record(files.zelk1, record);
 
     if (step.timestop) break;
     if (step.ifinish) break;
@@ -475,7 +476,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
 
   write_outvornak(step);
   if (history) {
-    files.zelk1.put(history_end_record());
+    chainfiles::write_zelk1_end(files.zelk1);
     files.zelk1.close();
   }
   write_closing(screen);

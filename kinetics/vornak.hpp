@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 
+#include "chainfiles/zelk1.hpp"
 #include "kinetics/pearlite.hpp"
 #include "kinetics/simtrans.hpp"
 #include "platform/onebased.hpp"
@@ -377,13 +378,12 @@ double funcparab(double x, double i, double eta, double alpha, double d, double 
 double funcplate(double x, double eta, double i, double g, double t);
 double funclindisc(double x, double eta, double i, double g, double t);
 
-// The outputs: GBINCSIM.DAT's header and rows, the seven-value record of
-// zelk1.tmp and the screen, its end record, outvornak.dat, and the screen's
+// The outputs: GBINCSIM.DAT's header and rows, the step's record of the
+// history zelk1.tmp and the screen table, outvornak.dat, and the screen's
 // banner, heads and closing.
 void write_gbincsim_header(plat::Output& out);
 void write_gbincsim_row(plat::Output& out, const Step& step);
-plat::Record history_record(const Step& step);
-plat::Record history_end_record();
+chainfiles::Zelk1Record history_record(const Step& step);
 void write_outvornak(const Step& step);
 void write_banner(plat::Output& out, double aver);
 void write_heads(plat::Output& out);

@@ -46,26 +46,9 @@ void write_gbincsim_row(plat::Output& out, const Step& step) {
   out.put(r);
 }
 
-namespace {
-
-// (F13.2,1X,F7.2,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4)
-plat::Record history(double time, double temp, double valloy, double vwid, double vpearl,
-                     double vtotal, double carb) {
-  return plat::Record()
-      .f(time, 13, 2).x(1).f(temp, 7, 2)
-      .x(1).f(valloy, 7, 4).x(1).f(vwid, 7, 4).x(1).f(vpearl, 7, 4)
-      .x(1).f(vtotal, 7, 4).x(1).f(carb, 7, 4);
-}
-
-}  // namespace
-
-plat::Record history_record(const Step& step) {
-  return history(step.time, step.trantemp, step.vtotareal, step.vtotwidreal, step.vtotpearlreal,
-                 step.vtotferrite, step.carb);
-}
-
-plat::Record history_end_record() {
-  return history(-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+chainfiles::Zelk1Record history_record(const Step& step) {
+  return {step.time,          step.trantemp,    step.vtotareal, step.vtotwidreal,
+          step.vtotpearlreal, step.vtotferrite, step.carb};
 }
 
 void write_outvornak(const Step& step) {

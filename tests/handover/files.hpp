@@ -7,6 +7,7 @@
 
 #include "chainfiles/hermes.hpp"
 #include "chainfiles/outvornak.hpp"
+#include "chainfiles/zelk1.hpp"
 #include "platform/textio.hpp"
 
 namespace handover_test {
@@ -28,21 +29,12 @@ inline void write_outvornak(plat::Output& out, double fvferr, double fvpearl, do
 }
 
 // One step of the kinetics program's history.
-struct Step {
-  double time, temp, valloy, vwid, vpearl, vtotal, carb;
-};
-
-inline void write_zelk1_record(plat::Output& out, const Step& s) {
-  out.put(plat::Record()
-              .f(s.time, 13, 2).x(1).f(s.temp, 7, 2)
-              .x(1).f(s.valloy, 7, 4).x(1).f(s.vwid, 7, 4).x(1).f(s.vpearl, 7, 4)
-              .x(1).f(s.vtotal, 7, 4).x(1).f(s.carb, 7, 4));
-}
+using Step = chainfiles::Zelk1Record;
 
 // The steps and the end-of-history record.
 inline void write_zelk1(plat::Output& out, const std::vector<Step>& steps) {
-  for (const Step& s : steps) write_zelk1_record(out, s);
-  write_zelk1_record(out, {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+  for (const Step& s : steps) chainfiles::write_zelk1_record(out, s);
+  chainfiles::write_zelk1_end(out);
 }
 
 // One carbon-enrichment step of the bainite stage's history: lever-rule
