@@ -7,6 +7,7 @@
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
 #include "thermo/ferritecarbon.hpp"
@@ -132,7 +133,7 @@ void scheil_loop(Pellow4& st) {
       }
     }
     scheil_block(out, st, j);
-    st.zelk2.put(zelk2_record(st, j));
+    chainfiles::write_zelk2_record(st.zelk2, zelk2_record(st, j));
     if (st.jy[j] == 0) {
       st.ia = j;
       st.scheil_end = ScheilEnd::stopped;
@@ -219,7 +220,7 @@ void reports_and_results(Pellow4& st) {
 int pellow4(Pellow4& st, plat::Input& in) {
   st.a_file.open("A");
   st.b_file.open("B");
-  st.zelk2.open("zelk2.tmp");
+  st.zelk2.open(chainfiles::zelk2_file);
   set_constants(st);
   if (!read_answers(st, in)) return 1;
   enrich_by_prior_ferrite(st);

@@ -2,6 +2,7 @@
 
 #include "chainfiles/hermes.hpp"
 #include "chainfiles/zelk1.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -49,7 +50,18 @@ bool read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
   return !chainfiles::is_zelk1_end(r);
 }
 
-// Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
+// Reads the next record of zelk2.tmp into `tarray`, a null value keeping
+// what its cell holds.
+void read_zelk2(plat::Input& zelk2, std::array<double, 10>& t) {
+  chainfiles::Zelk2Record r{t[zin::volb22], t[zin::scheil], t[zin::ms], t[zin::bs]};
+  chainfiles::read_zelk2_record(zelk2, r);
+  t[zin::volb22] = r.volb22;
+  t[zin::scheil] = r.scheil;
+  t[zin::ms] = r.ms;
+  t[zin::bs] = r.bs;
+}
+
+// Reads a record of four values (outpellow3.dat) into `tarray`.
 void read_four(plat::Input& in, std::array<double, 10>& t) {
   in.get_finite({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
 }
@@ -126,7 +138,7 @@ void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  read_four(zelk2, t);
+  read_zelk2(zelk2, t);
   while (t[zin::scheil] > 1.0) {
     const bool below = already_below(s, t[zin::ms]);
     if (!below) z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
@@ -136,7 +148,7 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
     remaining_austenite(z);
     if (!below) z[zcol::temp] = t[zin::ms];
     put_row(out, s);
-    read_four(zelk2, t);
+    read_zelk2(zelk2, t);
   }
   // a sum that reads exactly 1 ends the history without martensite
   if (t[zin::scheil] < 1.0) martensite_rows(outpellow3, out, s);
@@ -173,7 +185,7 @@ void closing_row(plat::Output& out, ZelkState& s) {
 
 void zelk(ZelkState& s) {
   plat::Input zelk1(chainfiles::zelk1_file);
-  plat::Input zelk2("zelk2.tmp");
+  plat::Input zelk2(chainfiles::zelk2_file);
   plat::Input hermes(chainfiles::hermes_file);
   plat::Input outpellow3("outpellow3.dat");
   plat::Output out;

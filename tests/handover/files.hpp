@@ -8,6 +8,7 @@
 #include "chainfiles/hermes.hpp"
 #include "chainfiles/outvornak.hpp"
 #include "chainfiles/zelk1.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "platform/textio.hpp"
 
 namespace handover_test {
@@ -39,14 +40,10 @@ inline void write_zelk1(plat::Output& out, const std::vector<Step>& steps) {
 
 // One carbon-enrichment step of the bainite stage's history: lever-rule
 // fraction, Scheil sum, Ms and Bs (degC).
-struct Enrichment {
-  double volb22, scheil, ms, bs;
-};
+using Enrichment = chainfiles::Zelk2Record;
 
 inline void write_zelk2(plat::Output& out, const std::vector<Enrichment>& steps) {
-  for (const Enrichment& e : steps) {
-    out.put(plat::Record().f(e.volb22, 5, 2).d(e.scheil, 10, 2).f(e.ms, 5, 0).f(e.bs, 5, 0));
-  }
+  for (const Enrichment& e : steps) chainfiles::write_zelk2_record(out, e);
 }
 
 // The bainite stage's result: prior ferrite, bainite, martensite, retained
