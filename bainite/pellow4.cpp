@@ -7,6 +7,7 @@
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
+#include "chainfiles/outpellow3.hpp"
 #include "chainfiles/zelk2.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
@@ -206,13 +207,12 @@ void reports_and_results(Pellow4& st) {
   const double result[] = {st.vprior, st.avolb, st.vmart2, st.vaust2};
   const char* const names[] = {"prior ferrite", "bainite", "martensite", "retained austenite"};
   for (int k = 0; k < 4; ++k) {
-    plat::require_finite("outpellow3.dat not written", std::string("the ") + names[k] + " fraction",
-                         result[k], "");
+    plat::require_finite(std::string(chainfiles::outpellow3_file) + " not written",
+                         std::string("the ") + names[k] + " fraction", result[k], "");
   }
   plat::Output results;
-  results.open("outpellow3.dat");
-  results.put(plat::List().d(st.vprior).d(st.avolb).d(st.vmart2).d(st.vaust2));
-  results.put(plat::List().a(outpellow3_legend));
+  results.open(chainfiles::outpellow3_file);
+  chainfiles::write_outpellow3(results, {st.vprior, st.avolb, st.vmart2, st.vaust2});
   results.close();
   st.zelk2.close();
 }

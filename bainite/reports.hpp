@@ -41,8 +41,4 @@ void results_block(plat::Output& out, const Pellow4& st);
 void results_with_hardness(plat::Output& out, const Pellow4& st);
 void closing_line(plat::Output& out);
 
-// The second record of outpellow3.dat.
-inline constexpr const char* outpellow3_legend =
-    "Ferrite, bainite, martensite, ret.austenite               (Koistiner & Marburger)";
-
 }  // namespace bainite

@@ -1,5 +1,6 @@
 #include "handover/finish.hpp"
 
+#include "chainfiles/outpellow3.hpp"
 #include "chainfiles/outvornak.hpp"
 #include "handover/austenite.hpp"
 
@@ -19,7 +20,13 @@ void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
 }
 
 void read_bainite_fractions(plat::Input& outpellow3, FinishState& s) {
-  outpellow3.get_finite({plat::v(s.vtemp), plat::v(s.vbain), plat::v(s.vmart), plat::v(s.vraus)});
+  // a null value keeps what stands
+  chainfiles::OutPellow3 o{s.vtemp, s.vbain, s.vmart, s.vraus};
+  chainfiles::read_outpellow3(outpellow3, o);
+  s.vtemp = o.vprior;
+  s.vbain = o.vbain;
+  s.vmart = o.vmart;
+  s.vraus = o.vraus;
 }
 
 void scale_to_specimen(FinishState& s) {
@@ -51,7 +58,7 @@ void finish(FinishState& s) {
   }
   negative_austenite_rule(s.vferr, s.vpearl, s.vaus);
   {
-    plat::Input outpellow3("outpellow3.dat");
+    plat::Input outpellow3(chainfiles::outpellow3_file);
     read_bainite_fractions(outpellow3, s);
   }
   scale_to_specimen(s);

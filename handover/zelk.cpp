@@ -1,6 +1,7 @@
 #include "handover/zelk.hpp"
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/outpellow3.hpp"
 #include "chainfiles/zelk1.hpp"
 #include "chainfiles/zelk2.hpp"
 #include "handover/austenite.hpp"
@@ -61,9 +62,15 @@ void read_zelk2(plat::Input& zelk2, std::array<double, 10>& t) {
   t[zin::bs] = r.bs;
 }
 
-// Reads a record of four values (outpellow3.dat) into `tarray`.
-void read_four(plat::Input& in, std::array<double, 10>& t) {
-  in.get_finite({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
+// Reads the bainite stage's result into `tarray`, a null value keeping what
+// its cell holds.
+void read_result(plat::Input& outpellow3, std::array<double, 10>& t) {
+  chainfiles::OutPellow3 o{t[zin::vprior], t[zin::avolb], t[zin::vmart2], t[zin::vaust2]};
+  chainfiles::read_outpellow3(outpellow3, o);
+  t[zin::vprior] = o.vprior;
+  t[zin::avolb] = o.vbain;
+  t[zin::vmart2] = o.vmart;
+  t[zin::vaust2] = o.vraus;
 }
 
 // True when the history written so far already lies below a step's Ms (the
@@ -161,7 +168,7 @@ void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
     z[zcol::time] = z[zcol::time] + 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate;
     z[zcol::temp] = 1.01 * t[zin::ms];
   }
-  read_four(outpellow3, t);
+  read_result(outpellow3, t);
   z[zcol::vbain] = s.other1 * t[zin::avolb];
   remaining_austenite(z);
   put_row(out, s);
@@ -187,7 +194,7 @@ void zelk(ZelkState& s) {
   plat::Input zelk1(chainfiles::zelk1_file);
   plat::Input zelk2(chainfiles::zelk2_file);
   plat::Input hermes(chainfiles::hermes_file);
-  plat::Input outpellow3("outpellow3.dat");
+  plat::Input outpellow3(chainfiles::outpellow3_file);
   plat::Output out;
   out.open("zelkphse.dat");
   write_zelk_header(out);

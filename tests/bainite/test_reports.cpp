@@ -155,6 +155,4 @@ TEST(Reports, AnswerPrompt) {
       "\n");
 }
 
-TEST(Reports, ResultLegend) { EXPECT_EQ(std::string(bainite::outpellow3_legend).size(), 81u); }
-
 }  // namespace

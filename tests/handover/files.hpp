@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/outpellow3.hpp"
 #include "chainfiles/outvornak.hpp"
 #include "chainfiles/zelk1.hpp"
 #include "chainfiles/zelk2.hpp"
@@ -48,9 +49,9 @@ inline void write_zelk2(plat::Output& out, const std::vector<Enrichment>& steps)
 
 // The bainite stage's result: prior ferrite, bainite, martensite, retained
 // austenite, then the text line.
-inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2, double vaust2) {
-  out.put(plat::List().d(vprior).d(avolb).d(vmart2).d(vaust2));
-  out.put(plat::List().a("Ferrite, bainite, martensite, ret.austenite               (Koistiner & Marburger)"));
+inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2,
+                             double vaust2) {
+  chainfiles::write_outpellow3(out, {vprior, avolb, vmart2, vaust2});
 }
 
 }  // namespace handover_test
