@@ -7,6 +7,7 @@
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
+#include "chainfiles/inppellow3.hpp"
 #include "chainfiles/outpellow3.hpp"
 #include "chainfiles/zelk2.hpp"
 #include "platform/checks.hpp"
@@ -30,14 +31,25 @@ void set_constants(Pellow4& st) {
 
 bool read_answers(Pellow4& st, plat::Input& in) {
   answer_prompt(plat::screen());
-  const plat::ReadEnd line1 =
-      in.get_or_bad({plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
+  // lines 1 and 2 as the answer file lays them out; a null value keeps what stands
+  chainfiles::InpPellow3 a;
+  a.tiso = st.tiso;
+  a.vprior = st.vprior;
+  a.timiso = st.timiso;
+  a.jnoiso = st.jnoiso;
+  a.cool = st.cool;
+  const plat::ReadEnd line1 = chainfiles::read_inppellow3_hold(in, a);
+  st.tiso = a.tiso;
+  st.vprior = a.vprior;
+  st.timiso = a.timiso;
+  st.jnoiso = a.jnoiso;
   if (line1 != plat::ReadEnd::ok) {
     plat::complain(in.message(line1));
     return false;
   }
   check_first_answers(st, in);
-  in.get({plat::v(st.cool)});
+  chainfiles::read_inppellow3_cooling(in, a);
+  st.cool = a.cool;
   check_cooling_rate(st, in);
   dialogue::ElementLines lines{};
   rcomp(in, st.c, st.id, 0, &lines);

@@ -1,6 +1,7 @@
 #include "handover/tovrel.hpp"
 
 #include "chainfiles/hermes.hpp"
+#include "chainfiles/inppellow3.hpp"
 #include "chainfiles/outvornak.hpp"
 #include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
@@ -45,10 +46,15 @@ double bainite_stage_carbon(const std::array<double, 7>& c, double vrferr) {
 }
 
 void write_inppellow3(plat::Output& out, const TovrelState& s) {
-  out.put(plat::List().d(s.bs).d(s.vrferr).s(auxr).i(auxi));
-  out.put(plat::List().d(s.rate));
-  out.put(plat::List().i(auxj));
-  for (int k = thermo::C; k <= thermo::V; ++k) out.put(plat::List().d(s.c[k]));
+  chainfiles::InpPellow3 a;
+  a.tiso = s.bs;
+  a.vprior = s.vrferr;
+  a.timiso = auxr;
+  a.jnoiso = auxi;
+  a.cool = s.rate;
+  a.id = auxj;
+  a.c = s.c;
+  chainfiles::write_inppellow3(out, a);
 }
 
 void tovrel(TovrelState& s) {
@@ -65,7 +71,7 @@ void tovrel(TovrelState& s) {
   s.c[thermo::C] = bainite_stage_carbon(s.c, s.vrferr);
   plat::Output out;
   check_bainite_answers(s);
-  out.open("inppellow3.dat");
+  out.open(chainfiles::inppellow3_file);
   write_inppellow3(out, s);
   out.close();
 }
