@@ -235,7 +235,8 @@ struct RunState {
   SimTrans sim;  // the simultaneous-transformation bookkeeping
 };
 
-// The kinetics program, reading its answers from `in`, its bookkeeping
+// The kinetics program, reading its answers from `in` in the order of the
+// answer file inpvornak.dat (chainfiles/inpvornak.hpp), its bookkeeping
 // summing the boundary planes in the given order (both give the same bits;
 // the build's default unless told otherwise).
 // Returns at the normal end; a bad cooling mode or an answer the model
