@@ -1,8 +1,8 @@
-// Test support for the hand-over programs: writers of the files that the
-// earlier programs of the chain hand over, in their layouts.
+// Test support for the hand-over programs: the files that the earlier
+// programs of the chain hand over, written through the chain's files
+// library from the tests' values.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "chainfiles/hermes.hpp"
