@@ -7,6 +7,9 @@
 #include "bainite/dialogue.hpp"
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
+#include "chainfiles/inppellow3.hpp"
+#include "chainfiles/outpellow3.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
 #include "thermo/constants.hpp"
@@ -29,14 +32,25 @@ void set_constants(Pellow4& st) {
 
 bool read_answers(Pellow4& st, plat::Input& in) {
   answer_prompt(plat::screen());
-  const plat::ReadEnd line1 =
-      in.get_or_bad({plat::v(st.tiso), plat::v(st.vprior), plat::v(st.timiso), plat::v(st.jnoiso)});
+  // lines 1 and 2 as the answer file lays them out; a null value keeps what stands
+  chainfiles::InpPellow3 a;
+  a.tiso = st.tiso;
+  a.vprior = st.vprior;
+  a.timiso = st.timiso;
+  a.jnoiso = st.jnoiso;
+  a.cool = st.cool;
+  const plat::ReadEnd line1 = chainfiles::read_inppellow3_hold(in, a);
+  st.tiso = a.tiso;
+  st.vprior = a.vprior;
+  st.timiso = a.timiso;
+  st.jnoiso = a.jnoiso;
   if (line1 != plat::ReadEnd::ok) {
     plat::complain(in.message(line1));
     return false;
   }
   check_first_answers(st, in);
-  in.get({plat::v(st.cool)});
+  chainfiles::read_inppellow3_cooling(in, a);
+  st.cool = a.cool;
   check_cooling_rate(st, in);
   dialogue::ElementLines lines{};
   rcomp(in, st.c, st.id, 0, &lines);
@@ -134,7 +148,7 @@ void scheil_loop(Pellow4& st) {
       }
     }
     scheil_block(out, st, j);
-    st.zelk2.put(zelk2_record(st, j));
+    chainfiles::write_zelk2_record(st.zelk2, zelk2_record(st, j));
     if (st.jy[j] == 0) {
       st.ia = j;
       st.scheil_end = ScheilEnd::stopped;
@@ -207,13 +221,12 @@ void reports_and_results(Pellow4& st) {
   const double result[] = {st.vprior, st.avolb, st.vmart2, st.vaust2};
   const char* const names[] = {"prior ferrite", "bainite", "martensite", "retained austenite"};
   for (int k = 0; k < 4; ++k) {
-    plat::require_finite("outpellow3.dat not written", std::string("the ") + names[k] + " fraction",
-                         result[k], "");
+    plat::require_finite(std::string(chainfiles::outpellow3_file) + " not written",
+                         std::string("the ") + names[k] + " fraction", result[k], "");
   }
   plat::Output results;
-  results.open("outpellow3.dat");
-  results.put(plat::List().d(st.vprior).d(st.avolb).d(st.vmart2).d(st.vaust2));
-  results.put(plat::List().a(outpellow3_legend));
+  results.open(chainfiles::outpellow3_file);
+  chainfiles::write_outpellow3(results, {st.vprior, st.avolb, st.vmart2, st.vaust2});
   results.close();
   st.zelk2.close();
 }
@@ -221,7 +234,7 @@ void reports_and_results(Pellow4& st) {
 int pellow4(Pellow4& st, plat::Input& in) {
   st.a_file.open("A");
   st.b_file.open("B");
-  st.zelk2.open("zelk2.tmp");
+  st.zelk2.open(chainfiles::zelk2_file);
   set_constants(st);
   if (!read_answers(st, in)) return 1;
   enrich_by_prior_ferrite(st);

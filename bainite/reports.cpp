@@ -55,8 +55,8 @@ void scheil_block(plat::Output& out, const Pellow4& st, int j) {
               .a("    Bs (C) = ").f(st.bst[j], 5, 0));
 }
 
-plat::Record zelk2_record(const Pellow4& st, int j) {
-  return Record().f(st.volb22[j], 5, 2).d(st.dt[j], 10, 2).f(st.mst[j], 5, 0).f(st.bst[j], 5, 0);
+chainfiles::Zelk2Record zelk2_record(const Pellow4& st, int j) {
+  return {st.volb22[j], st.dt[j], st.mst[j], st.bst[j]};
 }
 
 void all_steps_line(plat::Output& out) {

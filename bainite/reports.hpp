@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bainite/pellow4.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "platform/textio.hpp"
 
 namespace bainite {
@@ -24,8 +25,8 @@ void hold_warning(plat::Output& out, const Pellow4& st);
 
 // Block of step j (1-based) of the Scheil loop.
 void scheil_block(plat::Output& out, const Pellow4& st, int j);
-// Record of step j in zelk2.tmp: fraction, Scheil sum, Ms, Bs (F5.2,D10.2,F5.0,F5.0).
-plat::Record zelk2_record(const Pellow4& st, int j);
+// Record of step j in zelk2.tmp: fraction, Scheil sum, Ms, Bs.
+chainfiles::Zelk2Record zelk2_record(const Pellow4& st, int j);
 
 // Line written when every enrichment step reached a Scheil sum of 1.
 void all_steps_line(plat::Output& out);
@@ -39,9 +40,5 @@ void results_block(plat::Output& out, const Pellow4& st);
 // Results block of B with the hardness, then the closing line.
 void results_with_hardness(plat::Output& out, const Pellow4& st);
 void closing_line(plat::Output& out);
-
-// The second record of outpellow3.dat.
-inline constexpr const char* outpellow3_legend =
-    "Ferrite, bainite, martensite, ret.austenite               (Koistiner & Marburger)";
 
 }  // namespace bainite

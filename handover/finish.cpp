@@ -1,5 +1,7 @@
 #include "handover/finish.hpp"
 
+#include "chainfiles/outpellow3.hpp"
+#include "chainfiles/outvornak.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -9,11 +11,22 @@ const char* const rule = "--------------------------------------";
 }  // namespace
 
 void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
-  outvornak.get_finite({plat::v(s.vferr), plat::v(s.vpearl), plat::v(s.vaus)});
+  // a null value keeps what stands
+  chainfiles::OutVornak o{.vferr = s.vferr, .vpearl = s.vpearl, .vaus = s.vaus};
+  chainfiles::read_outvornak_fractions(outvornak, o);
+  s.vferr = o.vferr;
+  s.vpearl = o.vpearl;
+  s.vaus = o.vaus;
 }
 
 void read_bainite_fractions(plat::Input& outpellow3, FinishState& s) {
-  outpellow3.get_finite({plat::v(s.vtemp), plat::v(s.vbain), plat::v(s.vmart), plat::v(s.vraus)});
+  // a null value keeps what stands
+  chainfiles::OutPellow3 o{s.vtemp, s.vbain, s.vmart, s.vraus};
+  chainfiles::read_outpellow3(outpellow3, o);
+  s.vtemp = o.vprior;
+  s.vbain = o.vbain;
+  s.vmart = o.vmart;
+  s.vraus = o.vraus;
 }
 
 void scale_to_specimen(FinishState& s) {
@@ -40,12 +53,12 @@ void write_results(plat::Output& out, const FinishState& s) {
 
 void finish(FinishState& s) {
   {
-    plat::Input outvornak("outvornak.dat");
+    plat::Input outvornak(chainfiles::outvornak_file);
     read_ferrite_fractions(outvornak, s);
   }
   negative_austenite_rule(s.vferr, s.vpearl, s.vaus);
   {
-    plat::Input outpellow3("outpellow3.dat");
+    plat::Input outpellow3(chainfiles::outpellow3_file);
     read_bainite_fractions(outpellow3, s);
   }
   scale_to_specimen(s);

@@ -1,5 +1,8 @@
 #include "handover/tovrel.hpp"
 
+#include "chainfiles/hermes.hpp"
+#include "chainfiles/inppellow3.hpp"
+#include "chainfiles/outvornak.hpp"
 #include "handover/answer_checks.hpp"
 #include "handover/austenite.hpp"
 #include "thermo/priorferrite.hpp"
@@ -7,19 +10,26 @@
 namespace handover {
 
 void read_hermes_steel(plat::Input& hermes, TovrelState& s) {
-  for (int k = thermo::C; k <= thermo::V; ++k) hermes.get_finite({plat::v(s.c[k])});
-  hermes.skip();  // line 8: empty
-  hermes.skip();  // line 9: Ae3
-  hermes.get_finite({plat::v(s.bs)});
-  hermes.skip();  // line 11: Ms
-  hermes.skip();  // line 12: empty
-  hermes.skip();  // line 13: upper cooling rate
-  hermes.get_finite({plat::v(s.rate)});
+  // a null value keeps what stands
+  chainfiles::Hermes h;
+  h.c = s.c;
+  h.bs = s.bs;
+  h.ratedo = s.rate;
+  chainfiles::read_hermes(hermes, h, {.contents = true, .bs = true, .ratedo = true});
+  s.c = h.c;
+  s.bs = h.bs;
+  s.rate = h.ratedo;
 }
 
 void read_ferrite_stage(plat::Input& outvornak, TovrelState& s) {
-  outvornak.get_finite({plat::v(s.vtferr), plat::v(s.vp), plat::v(s.va)});
-  outvornak.get_finite({plat::v(s.bs2), plat::v(s.c[thermo::C])});
+  // a null value keeps what stands
+  chainfiles::OutVornak o{s.vtferr, s.vp, s.va, s.bs2, s.c[thermo::C]};
+  chainfiles::read_outvornak(outvornak, o);
+  s.vtferr = o.vferr;
+  s.vp = o.vpearl;
+  s.va = o.vaus;
+  s.bs2 = o.temp;
+  s.c[thermo::C] = o.carbon;
 }
 
 double prior_ferrite(double vtferr, double va) {
@@ -36,19 +46,24 @@ double bainite_stage_carbon(const std::array<double, 7>& c, double vrferr) {
 }
 
 void write_inppellow3(plat::Output& out, const TovrelState& s) {
-  out.put(plat::List().d(s.bs).d(s.vrferr).s(auxr).i(auxi));
-  out.put(plat::List().d(s.rate));
-  out.put(plat::List().i(auxj));
-  for (int k = thermo::C; k <= thermo::V; ++k) out.put(plat::List().d(s.c[k]));
+  chainfiles::InpPellow3 a;
+  a.tiso = s.bs;
+  a.vprior = s.vrferr;
+  a.timiso = auxr;
+  a.jnoiso = auxi;
+  a.cool = s.rate;
+  a.id = auxj;
+  a.c = s.c;
+  chainfiles::write_inppellow3(out, a);
 }
 
 void tovrel(TovrelState& s) {
   {
-    plat::Input hermes("hermes.dat");
+    plat::Input hermes(chainfiles::hermes_file);
     read_hermes_steel(hermes, s);
   }
   {
-    plat::Input outvornak("outvornak.dat");
+    plat::Input outvornak(chainfiles::outvornak_file);
     read_ferrite_stage(outvornak, s);
   }
   negative_austenite_rule(s.vtferr, s.vp, s.va);
@@ -56,7 +71,7 @@ void tovrel(TovrelState& s) {
   s.c[thermo::C] = bainite_stage_carbon(s.c, s.vrferr);
   plat::Output out;
   check_bainite_answers(s);
-  out.open("inppellow3.dat");
+  out.open(chainfiles::inppellow3_file);
   write_inppellow3(out, s);
   out.close();
 }

@@ -1,5 +1,9 @@
 #include "handover/zelk.hpp"
 
+#include "chainfiles/hermes.hpp"
+#include "chainfiles/outpellow3.hpp"
+#include "chainfiles/zelk1.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "handover/austenite.hpp"
 
 namespace handover {
@@ -31,16 +35,42 @@ void write_zelk_row(plat::Output& out, const ZelkState& s) {
 
 namespace {
 
-// Reads a record of seven values of zelk1.tmp into `tarray`.
-void read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
-  zelk1.get_finite({plat::v(t[zin::time]), plat::v(t[zin::temp]), plat::v(t[zin::valloy]),
-                    plat::v(t[zin::vwid]), plat::v(t[zin::vpearl]), plat::v(t[zin::vtotal]),
-                    plat::v(t[zin::carb])});
+// Reads the next record of zelk1.tmp into `tarray`, a null value keeping
+// what its cell holds; false for the end record.
+bool read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
+  chainfiles::Zelk1Record r{t[zin::time],   t[zin::temp],   t[zin::valloy], t[zin::vwid],
+                            t[zin::vpearl], t[zin::vtotal], t[zin::carb]};
+  chainfiles::read_zelk1_record(zelk1, r);
+  t[zin::time] = r.time;
+  t[zin::temp] = r.temp;
+  t[zin::valloy] = r.valloy;
+  t[zin::vwid] = r.vwid;
+  t[zin::vpearl] = r.vpearl;
+  t[zin::vtotal] = r.vtotal;
+  t[zin::carb] = r.carb;
+  return !chainfiles::is_zelk1_end(r);
 }
 
-// Reads a record of four values (zelk2.tmp, outpellow3.dat) into `tarray`.
-void read_four(plat::Input& in, std::array<double, 10>& t) {
-  in.get_finite({plat::v(t[0]), plat::v(t[1]), plat::v(t[2]), plat::v(t[3])});
+// Reads the next record of zelk2.tmp into `tarray`, a null value keeping
+// what its cell holds.
+void read_zelk2(plat::Input& zelk2, std::array<double, 10>& t) {
+  chainfiles::Zelk2Record r{t[zin::volb22], t[zin::scheil], t[zin::ms], t[zin::bs]};
+  chainfiles::read_zelk2_record(zelk2, r);
+  t[zin::volb22] = r.volb22;
+  t[zin::scheil] = r.scheil;
+  t[zin::ms] = r.ms;
+  t[zin::bs] = r.bs;
+}
+
+// Reads the bainite stage's result into `tarray`, a null value keeping what
+// its cell holds.
+void read_result(plat::Input& outpellow3, std::array<double, 10>& t) {
+  chainfiles::OutPellow3 o{t[zin::vprior], t[zin::avolb], t[zin::vmart2], t[zin::vaust2]};
+  chainfiles::read_outpellow3(outpellow3, o);
+  t[zin::vprior] = o.vprior;
+  t[zin::avolb] = o.vbain;
+  t[zin::vmart2] = o.vmart;
+  t[zin::vaust2] = o.vraus;
 }
 
 // True when the history written so far already lies below a step's Ms (the
@@ -84,9 +114,7 @@ void row_total(std::array<double, 8>& z) {
 void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  read_zelk1(zelk1, t);
-  // the end record carries the time -1
-  while (!(t[zin::time] < 0.0)) {
+  while (read_zelk1(zelk1, t)) {
     t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
     t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
     negative_austenite_rule(t[zin::vferr], t[zin::vpearl], t[zin::vaus]);
@@ -99,24 +127,25 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
     z[zcol::vmart] = 0.0;
     z[zcol::vtot] = t[zin::vaus] + t[zin::vferr] + t[zin::vpearl];
     put_row(out, s);
-    read_zelk1(zelk1, t);
   }
   s.other1 = 1.0 - z[zcol::vpearl];
   s.vaus1 = z[zcol::vaus];
 }
 
 void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
-  for (int line = 1; line <= 10; ++line) hermes.skip();
-  hermes.get_finite({plat::v(s.tms)});
-  hermes.skip();  // line 12: empty
-  hermes.skip();  // line 13: upper cooling rate
-  hermes.get_finite({plat::v(s.rate)});
+  // a null value keeps what stands
+  chainfiles::Hermes h;
+  h.ms = s.tms;
+  h.ratedo = s.rate;
+  chainfiles::read_hermes(hermes, h, {.ms = true, .ratedo = true});
+  s.tms = h.ms;
+  s.rate = h.ratedo;
 }
 
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
-  read_four(zelk2, t);
+  read_zelk2(zelk2, t);
   while (t[zin::scheil] > 1.0) {
     const bool below = already_below(s, t[zin::ms]);
     if (!below) z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
@@ -126,7 +155,7 @@ void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out
     remaining_austenite(z);
     if (!below) z[zcol::temp] = t[zin::ms];
     put_row(out, s);
-    read_four(zelk2, t);
+    read_zelk2(zelk2, t);
   }
   // a sum that reads exactly 1 ends the history without martensite
   if (t[zin::scheil] < 1.0) martensite_rows(outpellow3, out, s);
@@ -139,7 +168,7 @@ void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
     z[zcol::time] = z[zcol::time] + 0.99 * (z[zcol::temp] - t[zin::ms]) / s.rate;
     z[zcol::temp] = 1.01 * t[zin::ms];
   }
-  read_four(outpellow3, t);
+  read_result(outpellow3, t);
   z[zcol::vbain] = s.other1 * t[zin::avolb];
   remaining_austenite(z);
   put_row(out, s);
@@ -162,10 +191,10 @@ void closing_row(plat::Output& out, ZelkState& s) {
 }
 
 void zelk(ZelkState& s) {
-  plat::Input zelk1("zelk1.tmp");
-  plat::Input zelk2("zelk2.tmp");
-  plat::Input hermes("hermes.dat");
-  plat::Input outpellow3("outpellow3.dat");
+  plat::Input zelk1(chainfiles::zelk1_file);
+  plat::Input zelk2(chainfiles::zelk2_file);
+  plat::Input hermes(chainfiles::hermes_file);
+  plat::Input outpellow3(chainfiles::outpellow3_file);
   plat::Output out;
   out.open("zelkphse.dat");
   write_zelk_header(out);

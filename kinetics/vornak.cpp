@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "chainfiles/inpvornak.hpp"
 #include "dialogue/answers.hpp"
 #include "dialogue/dialogue.hpp"
 #include "kinetics/answers.hpp"
@@ -272,6 +274,32 @@ void ask(plat::Input& in, const char* prompt, double& x, const dialogue::AnswerR
   dialogue::check_answer(in, in.value_line(0), x, rule);
 }
 
+// Asks a question of the answer file and reads its answer into its place in
+// the answers, checked by its rule.
+void ask_answer(plat::Input& in, const chainfiles::VornakQuestion& q, Answers& ans) {
+  using chainfiles::VornakAnswer;
+  const char* p = q.prompt;
+  switch (q.answer) {
+    case VornakAnswer::timestep: return ask(in, p, ans.timestepinitial, answer::timestep);
+    case VornakAnswer::steps: return ask(in, p, ans.inosteps);
+    case VornakAnswer::interfacial: return ask(in, p, ans.ufafenergy, answer::interfacial);
+    case VornakAnswer::activation: return ask(in, p, ans.qq, answer::activation);
+    case VornakAnswer::shapegb: return ask(in, p, ans.shapegb, answer::shapegb);
+    case VornakAnswer::grain: return ask(in, p, ans.mli, answer::grain);
+    case VornakAnswer::frac: return ask(in, p, ans.frac, answer::frac);
+    case VornakAnswer::shapeinc: return ask(in, p, ans.shapeinc, answer::shapeinc);
+    case VornakAnswer::diamean: return ask(in, p, ans.diamean, answer::diamean);
+    case VornakAnswer::vincfrac: return ask(in, p, ans.vincfrac, answer::vincfrac);
+    case VornakAnswer::actfracinc: return ask(in, p, ans.actfracinc, answer::actfracinc);
+    case VornakAnswer::ith: return ask(in, p, ans.ith);
+    case VornakAnswer::iheat: return ask(in, p, ans.iheat);
+    case VornakAnswer::heat_input: return ask(in, p, ans.hetin, answer::heat_input);
+    case VornakAnswer::interpass: return ask(in, p, ans.tempintp, answer::interpass);
+    case VornakAnswer::linear_rate: return ask(in, p, ans.coolrate, answer::linear_rate);
+    case VornakAnswer::isothermal: return ask(in, p, ans.tempisothermal, answer::isothermal);
+  }
+}
+
 // A temperature for a message line, in degC with two decimals.
 std::string degrees(double t) { return celsius(t, 2, "degC"); }
 
@@ -336,7 +364,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   const bool history = variant == Variant::vornak3;
   Files files;
   files.gbincsim.open("GBINCSIM.DAT");
-  if (history) files.zelk1.open("zelk1.tmp");
+  if (history) files.zelk1.open(chainfiles::zelk1_file);
   write_gbincsim_header(files.gbincsim);
 
   auto state = std::make_unique<RunState>();
@@ -357,36 +385,17 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
   dialogue::rcomp(in, ans.c, spare, 0, dialogue::kinetics_texts, &lines);
   dialogue::check_composition(in, ans.c, lines);
 
-  ask(in, "Initial time step (s) ?", ans.timestepinitial, answer::timestep);
-  ask(in, "Maximum number of iterations allowed ?", ans.inosteps);
-  ask(in, "Austenite-ferrite interfacial energy (J/m**2) ?", ans.ufafenergy, answer::interfacial);
-  ask(in, "Activation energy for transfer of atoms (J/mole) ?", ans.qq, answer::activation);
+  // the questions in the order of the answer file
+  for (const chainfiles::VornakQuestion& q : chainfiles::vornak_questions) ask_answer(in, q, ans);
   ans.qmol = ans.qq;
   ans.qq = ans.qq * 1000.0 / model.na;
-  ask(in, "Recon. shape factor - boundary nucleation ?", ans.shapegb, answer::shapegb);
-  ask(in, "Equiaxed prior austenite grain size (m) ?", ans.mli, answer::grain);
-  ask(in, "Fraction of effective boundary sites ?", ans.frac, answer::frac);
-  ask(in, "Recon. shape factor - nucleation on an inclusion ?", ans.shapeinc, answer::shapeinc);
-  ask(in, "Mean inclusion diameter (m) ?", ans.diamean, answer::diamean);
-  ask(in, "Total volume fraction of inclusions ?", ans.vincfrac, answer::vincfrac);
-  ask(in, "Fraction of effective inclusions ?", ans.actfracinc, answer::actfracinc);
-  ask(in, "Analytical comparison - advanced use (0=NO) ?", ans.ith);
-  ask(in, "Cooling (1=natural, 2=linear ,3=isothermal) ?", ans.iheat);
-  switch (ans.iheat) {
-    case 1:
-      ask(in, "Total heat input (kJ/m) ?", ans.hetin, answer::heat_input);
-      ask(in, "Interpass temperature (centigrade) ?", ans.tempintp, answer::interpass);
-      break;
-    case 2:
-      ask(in, "Linear cooling rate (centigrade/minute) ?", ans.coolrate, answer::linear_rate);
-      break;
-    case 3:
-      ask(in, "Isothermal temperature (centigrade) ?", ans.tempisothermal, answer::isothermal);
-      break;
-    default:
-      screen.put(plat::List().a("ERROR - incorrect input !"));
-      refuse_cooling_mode(in, in.value_line(0), ans.iheat);
+  const std::span<const chainfiles::VornakQuestion> cooling =
+      chainfiles::cooling_questions(ans.iheat);
+  if (cooling.empty()) {
+    screen.put(plat::List().a("ERROR - incorrect input !"));
+    refuse_cooling_mode(in, in.value_line(0), ans.iheat);
   }
+  for (const chainfiles::VornakQuestion& q : cooling) ask_answer(in, q, ans);
 
   rep.newec = ans.c;
   thermo::torv46(rep.newec, rep.ws, rep.bs, rep.ms, rep.t10, rep.t20, rep.w, rep.stctemp,
@@ -467,8 +476,9 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
 
     step.carb = 100.0 * step.cinf;
     write_gbincsim_row(files.gbincsim, step);
-    screen.put(history_record(step));
-    if (history) files.zelk1.put(history_record(step));
+    const chainfiles::Zelk1Record record = history_record(step);
+    screen.put(chainfiles::zelk1_line(record));
+    if (history) chainfiles::write_zelk1_record(files.zelk1, record);
 
     if (step.timestop) break;
     if (step.ifinish) break;
@@ -477,7 +487,7 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
 
   write_outvornak(step);
   if (history) {
-    files.zelk1.put(history_end_record());
+    chainfiles::write_zelk1_end(files.zelk1);
     files.zelk1.close();
   }
   write_closing(screen);

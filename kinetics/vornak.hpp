@@ -17,6 +17,7 @@
 #include <iterator>
 #include <string>
 
+#include "chainfiles/zelk1.hpp"
 #include "kinetics/pearlite.hpp"
 #include "kinetics/simtrans.hpp"
 #include "platform/onebased.hpp"
@@ -234,7 +235,8 @@ struct RunState {
   SimTrans sim;  // the simultaneous-transformation bookkeeping
 };
 
-// The kinetics program, reading its answers from `in`, its bookkeeping
+// The kinetics program, reading its answers from `in` in the order of the
+// answer file inpvornak.dat (chainfiles/inpvornak.hpp), its bookkeeping
 // summing the boundary planes in the given order (both give the same bits;
 // the build's default unless told otherwise).
 // Returns at the normal end; a bad cooling mode or an answer the model
@@ -377,13 +379,12 @@ double funcparab(double x, double i, double eta, double alpha, double d, double 
 double funcplate(double x, double eta, double i, double g, double t);
 double funclindisc(double x, double eta, double i, double g, double t);
 
-// The outputs: GBINCSIM.DAT's header and rows, the seven-value record of
-// zelk1.tmp and the screen, its end record, outvornak.dat, and the screen's
+// The outputs: GBINCSIM.DAT's header and rows, the step's record of the
+// history zelk1.tmp and the screen table, outvornak.dat, and the screen's
 // banner, heads and closing.
 void write_gbincsim_header(plat::Output& out);
 void write_gbincsim_row(plat::Output& out, const Step& step);
-plat::Record history_record(const Step& step);
-plat::Record history_end_record();
+chainfiles::Zelk1Record history_record(const Step& step);
 void write_outvornak(const Step& step);
 void write_banner(plat::Output& out, double aver);
 void write_heads(plat::Output& out);

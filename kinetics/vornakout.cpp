@@ -3,6 +3,7 @@
 // outvornak.dat and the screen's banner, heads and closing line.
 #include <string>
 
+#include "chainfiles/outvornak.hpp"
 #include "kinetics/vornak.hpp"
 
 namespace kinetics {
@@ -45,39 +46,21 @@ void write_gbincsim_row(plat::Output& out, const Step& step) {
   out.put(r);
 }
 
-namespace {
-
-// (F13.2,1X,F7.2,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4,1X,F7.4)
-plat::Record history(double time, double temp, double valloy, double vwid, double vpearl,
-                     double vtotal, double carb) {
-  return plat::Record()
-      .f(time, 13, 2).x(1).f(temp, 7, 2)
-      .x(1).f(valloy, 7, 4).x(1).f(vwid, 7, 4).x(1).f(vpearl, 7, 4)
-      .x(1).f(vtotal, 7, 4).x(1).f(carb, 7, 4);
-}
-
-}  // namespace
-
-plat::Record history_record(const Step& step) {
-  return history(step.time, step.trantemp, step.vtotareal, step.vtotwidreal, step.vtotpearlreal,
-                 step.vtotferrite, step.carb);
-}
-
-plat::Record history_end_record() {
-  return history(-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+chainfiles::Zelk1Record history_record(const Step& step) {
+  return {step.time,          step.trantemp,    step.vtotareal, step.vtotwidreal,
+          step.vtotpearlreal, step.vtotferrite, step.carb};
 }
 
 void write_outvornak(const Step& step) {
-  double fvferr = step.vtotareal + step.vtotwidreal;
-  double fvpearl = step.vtotpearlreal;
-  double fvaus = 1.0 - fvferr - fvpearl;
+  chainfiles::OutVornak o;
+  o.vferr = step.vtotareal + step.vtotwidreal;
+  o.vpearl = step.vtotpearlreal;
+  o.vaus = 1.0 - o.vferr - o.vpearl;
+  o.temp = step.trantemp;
+  o.carbon = step.carb;
   plat::Output out;
-  out.open("outvornak.dat");
-  out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
-  out.put(plat::List().d(step.trantemp).d(step.carb));
-  out.put(plat::List().a("Microstructure before bainite formation"));
-  out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
-  out.put(plat::List().a(" temperature /C and carbon content of aust.)"));
+  out.open(chainfiles::outvornak_file);
+  chainfiles::write_outvornak(out, o);
   out.close();
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "chainfiles/hermes.hpp"
+#include "chainfiles/inpvornak.hpp"
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
 #include "preparation/checks.hpp"
@@ -107,42 +109,48 @@ void check_bs_ms(const PrepareState& st, thermo::BsmsEnd bsms_end) {
   }
 }
 
+// The kinetics program's answers: the steel and its grain size, the
+// interfacial energy of the build, linear cooling at the upper cooling rate
+// (in degC/min), and the model's other answers, some of them in single
+// precision.
 void write_inpvornak(const PrepareState& st, Build build) {
-  plat::Output out;
-  out.open("inpvornak.dat");
-  for (int i = thermo::C; i <= thermo::V; ++i) out.put(plat::List().d(st.comp[i]));
-  out.put(plat::List().s(0.1f));
-  out.put(plat::List().i(500));
+  chainfiles::InpVornak a;
+  for (int i = thermo::C; i <= thermo::V; ++i) a.c[i] = st.comp[i];
+  a.timestep = chainfiles::in_single(0.1f);
+  a.steps = 500;
   switch (build) {
-    case Build::sarvik3: out.put(plat::List().d(st.interface)); break;
-    case Build::sarvik2: out.put(plat::List().s(0.033f)); break;
-    case Build::prep: out.put(plat::List().s(0.025f)); break;
+    case Build::sarvik3: a.interfacial = chainfiles::in_double(st.interface); break;
+    case Build::sarvik2: a.interfacial = chainfiles::in_single(0.033f); break;
+    case Build::prep: a.interfacial = chainfiles::in_single(0.025f); break;
   }
-  out.put(plat::List().s(200.0f));
-  out.put(plat::List().s(0.333f));
-  out.put(plat::List().d(st.eqgrsize));
-  out.put(plat::List().d(1.0e-8));
-  out.put(plat::List().s(0.45f));
-  out.put(plat::List().d(1.0e-6));
-  out.put(plat::List().s(0.0f));
-  out.put(plat::List().s(0.0f));
-  out.put(plat::List().i(0));
-  out.put(plat::List().i(2));
-  out.put(plat::List().d(st.rateup * 60.0));
+  a.activation = chainfiles::in_single(200.0f);
+  a.shapegb = chainfiles::in_single(0.333f);
+  a.grain = chainfiles::in_double(st.eqgrsize);
+  a.frac = chainfiles::in_double(1.0e-8);
+  a.shapeinc = chainfiles::in_single(0.45f);
+  a.diamean = chainfiles::in_double(1.0e-6);
+  a.vincfrac = chainfiles::in_single(0.0f);
+  a.actfracinc = chainfiles::in_single(0.0f);
+  a.ith = 0;
+  a.iheat = 2;
+  a.linear_rate = chainfiles::in_double(st.rateup * 60.0);
+  plat::Output out;
+  out.open(chainfiles::inpvornak_file);
+  chainfiles::write_inpvornak(out, a);
   out.close();
 }
 
 void write_hermes(const PrepareState& st) {
+  chainfiles::Hermes h;
+  for (int i = thermo::C; i <= thermo::V; ++i) h.c[i] = st.comp[i];
+  h.ae3 = st.ae3t;
+  h.bs = st.bs;
+  h.ms = st.ms;
+  h.rateup = st.rateup;
+  h.ratedo = st.ratedo;
   plat::Output out;
-  out.open("hermes.dat");
-  for (int i = thermo::C; i <= thermo::V; ++i) out.put(plat::List().d(st.comp[i]));
-  out.empty_lines(1);
-  out.put(plat::List().d(st.ae3t));
-  out.put(plat::List().d(st.bs));
-  out.put(plat::List().d(st.ms));
-  out.empty_lines(1);
-  out.put(plat::List().d(st.rateup));
-  out.put(plat::List().d(st.ratedo));
+  out.open(chainfiles::hermes_file);
+  chainfiles::write_hermes(out, h);
   out.close();
 }
 
@@ -204,8 +212,8 @@ int prepare(Build build) {
   plat::Input compos("compos.dat");
   plat::Input temper("temper.dat");
   plat::Input grainsz("grainsz.dat");
-  create_if_absent("hermes.dat");
-  create_if_absent("inpvornak.dat");
+  create_if_absent(chainfiles::hermes_file);
+  create_if_absent(chainfiles::inpvornak_file);
 
   grainsz.get({plat::v(st.eqgrsize)});
   check_grain_size(grainsz, st.eqgrsize);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bainite/reports.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "support.hpp"
 
 namespace {
@@ -77,7 +78,8 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
   EXPECT_EQ(
       written([&](plat::Output& o) { bainite::scheil_block(o, st, 1); }),
       "\n\nVOLB22 =  0.06   Total Schiel sum =   0.78D+01    Ms (C) =  305.    Bs (C) =  453.\n");
-  EXPECT_EQ(bainite::zelk2_record(st, 1).text(), " 0.06  0.78D+01 305. 453.");
+  EXPECT_EQ(chainfiles::zelk2_line(bainite::zelk2_record(st, 1)).text(),
+            " 0.06  0.78D+01 305. 453.");
   struct Case {
     double volb22, dt, ms, bs;
     const char* record;
@@ -94,7 +96,7 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
     st.dt[2] = c.dt;
     st.mst[2] = c.ms;
     st.bst[2] = c.bs;
-    const std::string rec = bainite::zelk2_record(st, 2).text();
+    const std::string rec = chainfiles::zelk2_line(bainite::zelk2_record(st, 2)).text();
     EXPECT_EQ(rec, c.record);
     EXPECT_EQ(rec.size(), 25u);
   }
@@ -146,7 +148,5 @@ TEST(Reports, AnswerPrompt) {
       "cooling)   \n"
       "\n");
 }
-
-TEST(Reports, ResultLegend) { EXPECT_EQ(std::string(bainite::outpellow3_legend).size(), 81u); }
 
 }  // namespace

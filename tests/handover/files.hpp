@@ -1,78 +1,57 @@
-// Test support for the hand-over programs: writers of the files that the
-// earlier programs of the chain hand over, in their layouts.
+// Test support for the hand-over programs: the files that the earlier
+// programs of the chain hand over, written through the chain's files
+// library from the tests' values.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "chainfiles/hermes.hpp"
+#include "chainfiles/outpellow3.hpp"
+#include "chainfiles/outvornak.hpp"
+#include "chainfiles/zelk1.hpp"
+#include "chainfiles/zelk2.hpp"
 #include "platform/textio.hpp"
 
 namespace handover_test {
 
-// The preparation program's summary: seven contents (wt%), an empty line,
-// Ae3, Bs, Ms (degC), an empty line, the upper and lower cooling rates (degC/s).
-struct Hermes {
-  std::array<double, 7> c{0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05};
-  double ae3 = 780.1, bs = 541.1, ms = 398.2, rateup = 2.5, ratedo = 1.5;
+// The preparation program's summary of the tests' steel: its seven contents
+// (wt%), Ae3, Bs, Ms (degC) and the upper and lower cooling rates (degC/s).
+struct Hermes : chainfiles::Hermes {
+  Hermes()
+      : chainfiles::Hermes{{0.1, 0.3, 1.2, 0.5, 0.3, 0.8, 0.05}, 780.1, 541.1, 398.2, 2.5, 1.5} {}
 };
 
-inline void write_hermes(plat::Output& out, const Hermes& h) {
-  for (double x : h.c) out.put(plat::List().d(x));
-  out.empty_lines(1);
-  out.put(plat::List().d(h.ae3));
-  out.put(plat::List().d(h.bs));
-  out.put(plat::List().d(h.ms));
-  out.empty_lines(1);
-  out.put(plat::List().d(h.rateup));
-  out.put(plat::List().d(h.ratedo));
-}
+inline void write_hermes(plat::Output& out, const Hermes& h) { chainfiles::write_hermes(out, h); }
 
 // The kinetics program's result: the three fractions, the last step's
 // temperature and the remaining austenite's carbon, and three text lines.
-inline void write_outvornak(plat::Output& out, double fvferr, double fvpearl, double fvaus, double trantemp,
-                            double carb) {
-  out.put(plat::List().d(fvferr).d(fvpearl).d(fvaus));
-  out.put(plat::List().d(trantemp).d(carb));
-  out.put(plat::List().a("Microstructure before bainite formation"));
-  out.put(plat::List().a("(Volume fractions of ferrite, pearlite, austenite"));
-  out.put(plat::List().a(" temperature /C and carbon content of aust.)"));
+inline void write_outvornak(plat::Output& out, double fvferr, double fvpearl, double fvaus,
+                            double trantemp, double carb) {
+  chainfiles::write_outvornak(out, {fvferr, fvpearl, fvaus, trantemp, carb});
 }
 
 // One step of the kinetics program's history.
-struct Step {
-  double time, temp, valloy, vwid, vpearl, vtotal, carb;
-};
-
-inline void write_zelk1_record(plat::Output& out, const Step& s) {
-  out.put(plat::Record()
-              .f(s.time, 13, 2).x(1).f(s.temp, 7, 2)
-              .x(1).f(s.valloy, 7, 4).x(1).f(s.vwid, 7, 4).x(1).f(s.vpearl, 7, 4)
-              .x(1).f(s.vtotal, 7, 4).x(1).f(s.carb, 7, 4));
-}
+using Step = chainfiles::Zelk1Record;
 
 // The steps and the end-of-history record.
 inline void write_zelk1(plat::Output& out, const std::vector<Step>& steps) {
-  for (const Step& s : steps) write_zelk1_record(out, s);
-  write_zelk1_record(out, {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+  for (const Step& s : steps) chainfiles::write_zelk1_record(out, s);
+  chainfiles::write_zelk1_end(out);
 }
 
 // One carbon-enrichment step of the bainite stage's history: lever-rule
 // fraction, Scheil sum, Ms and Bs (degC).
-struct Enrichment {
-  double volb22, scheil, ms, bs;
-};
+using Enrichment = chainfiles::Zelk2Record;
 
 inline void write_zelk2(plat::Output& out, const std::vector<Enrichment>& steps) {
-  for (const Enrichment& e : steps) {
-    out.put(plat::Record().f(e.volb22, 5, 2).d(e.scheil, 10, 2).f(e.ms, 5, 0).f(e.bs, 5, 0));
-  }
+  for (const Enrichment& e : steps) chainfiles::write_zelk2_record(out, e);
 }
 
 // The bainite stage's result: prior ferrite, bainite, martensite, retained
 // austenite, then the text line.
-inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2, double vaust2) {
-  out.put(plat::List().d(vprior).d(avolb).d(vmart2).d(vaust2));
-  out.put(plat::List().a("Ferrite, bainite, martensite, ret.austenite               (Koistiner & Marburger)"));
+inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2,
+                             double vaust2) {
+  chainfiles::write_outpellow3(out, {vprior, avolb, vmart2, vaust2});
 }
 
 }  // namespace handover_test

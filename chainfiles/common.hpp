@@ -1,0 +1,19 @@
+// What the files that pass between the chain's programs share: the steel's
+// seven contents, and the place of a value for the messages that name it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace chainfiles {
+
+// The contents of C, Si, Mn, Ni, Mo, Cr and V in wt%, in that order: the
+// main element order, whose positions thermo names C to V. (The files carry
+// no iron balance, so they hold seven values, not a thermo::Composition.)
+using Contents = std::array<double, 7>;
+
+// "<file>, line <n>": where a value of a file stands, for messages.
+std::string at_line(std::string_view file, int line);
+
+}  // namespace chainfiles

@@ -1,0 +1,15 @@
+#include "chainfiles/zelk2.hpp"
+
+namespace chainfiles {
+
+plat::Record zelk2_line(const Zelk2Record& r) {
+  return plat::Record().f(r.volb22, 5, 2).d(r.scheil, 10, 2).f(r.ms, 5, 0).f(r.bs, 5, 0);
+}
+
+void write_zelk2_record(plat::Output& out, const Zelk2Record& r) { out.put(zelk2_line(r)); }
+
+void read_zelk2_record(plat::Input& in, Zelk2Record& r) {
+  in.get_finite({plat::v(r.volb22), plat::v(r.scheil), plat::v(r.ms), plat::v(r.bs)});
+}
+
+}  // namespace chainfiles

@@ -1,0 +1,59 @@
+// zelk1.tmp written and read back record by record: the lines as the
+// kinetics program writes them, every value back exactly, the end record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chainfiles/zelk1.hpp"
+#include "tests/support/memory_text.hpp"
+
+namespace {
+
+using namespace test_support;
+
+void expect_same(const chainfiles::Zelk1Record& a, const chainfiles::Zelk1Record& b) {
+  EXPECT_EQ(a.time, b.time);
+  EXPECT_EQ(a.temp, b.temp);
+  EXPECT_EQ(a.valloy, b.valloy);
+  EXPECT_EQ(a.vwid, b.vwid);
+  EXPECT_EQ(a.vpearl, b.vpearl);
+  EXPECT_EQ(a.vtotal, b.vtotal);
+  EXPECT_EQ(a.carb, b.carb);
+}
+
+TEST(Zelk1, WrittenAndReadBackUpToTheEndRecord) {
+  // two steps of the hand-over tests' history, in the digits the layout keeps
+  const std::vector<chainfiles::Zelk1Record> steps = {{40.0, 700.0, 0.4, 0.1, 0.05, 0.55, 0.25},
+                                                      {80.5, 620.3, 0.6, 0.1, 0.35, 1.05, 0.4}};
+  const std::string text = text_of([&](plat::Output& o) {
+    for (const chainfiles::Zelk1Record& r : steps) chainfiles::write_zelk1_record(o, r);
+    chainfiles::write_zelk1_end(o);
+  });
+  EXPECT_EQ(text,
+            "        40.00  700.00  0.4000  0.1000  0.0500  0.5500  0.2500\n"
+            "        80.50  620.30  0.6000  0.1000  0.3500  1.0500  0.4000\n"
+            "        -1.00    0.00  0.0000  0.0000  0.0000  0.0000  0.0000\n");
+  TextInput in(text, "zelk1.tmp");
+  for (const chainfiles::Zelk1Record& r : steps) {
+    chainfiles::Zelk1Record back;
+    chainfiles::read_zelk1_record(in.in(), back);
+    expect_same(back, r);
+    EXPECT_FALSE(chainfiles::is_zelk1_end(back));
+  }
+  chainfiles::Zelk1Record end;
+  chainfiles::read_zelk1_record(in.in(), end);
+  expect_same(end, chainfiles::zelk1_end);
+  EXPECT_TRUE(chainfiles::is_zelk1_end(end));
+  EXPECT_EQ(in.in().line_number(), 3);
+}
+
+TEST(Zelk1, TheScreenLineIsTheRecord) {
+  const chainfiles::Zelk1Record r{0.104, 797.8, 1e-100, 1e-100, 0.0, 1e-100, 0.07};
+  const std::string line = chainfiles::zelk1_line(r).text();
+  EXPECT_EQ(line, "         0.10  797.80  0.0000  0.0000  0.0000  0.0000  0.0700");
+  EXPECT_EQ(line.size(), 61u);
+  EXPECT_EQ(text_of([&](plat::Output& o) { chainfiles::write_zelk1_record(o, r); }), line + "\n");
+}
+
+}  // namespace
