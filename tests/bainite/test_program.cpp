@@ -8,6 +8,7 @@
 
 #include "handover/finish.hpp"
 #include "support.hpp"
+#include "tests/support/answer_texts.hpp"
 
 #ifdef PELLOW4_EXE
 
@@ -148,17 +149,7 @@ TEST(Pellow4Program, ResultsReadBack) {
 // fraction, 1 s and the flag 1 on one line, integers as integers.
 TEST(Pellow4Program, AnswerFileOfTheHandOver) {
   Scratch d("tovrel_layout");
-  RunResult r = d.run(PELLOW4_EXE,
-                      " 541.10000000000002 0.72222222222222221 1 1\n"
-                      " 1.5\n"
-                      " 123\n"
-                      " 0.40000000000000002\n"
-                      " 0.29999999999999999\n"
-                      " 1.2\n"
-                      " 0.5\n"
-                      " 0.29999999999999999\n"
-                      " 0.80000000000000004\n"
-                      " 0.050000000000000003\n");
+  RunResult r = d.run(PELLOW4_EXE, test_support::inppellow3_text);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(d.read("A").find("     1.00 s   541. C   0.72   0.40"), std::string::npos);

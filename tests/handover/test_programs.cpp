@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "files.hpp"
+#include "tests/support/answer_texts.hpp"
 #include "tests/support/scratch.hpp"
 #include "thermo/priorferrite.hpp"
 
@@ -57,16 +58,7 @@ void old_file(const Scratch& d, const char* file) {
 
 #ifdef TOVREL_EXE
 
-const char* const inppellow3_rest =
-    " 1.5\n"
-    " 123\n"
-    " 0.40000000000000002\n"
-    " 0.29999999999999999\n"
-    " 1.2\n"
-    " 0.5\n"
-    " 0.29999999999999999\n"
-    " 0.80000000000000004\n"
-    " 0.050000000000000003\n";
+using test_support::inppellow3_rest;
 
 TEST(TovrelProgram, WritesTheBainiteStageAnswers) {
   Scratch d("tovrel_run");
@@ -78,7 +70,7 @@ TEST(TovrelProgram, WritesTheBainiteStageAnswers) {
   EXPECT_EQ(r.err, "");
   // Bs of the steel, 0.65/(0.65 + 0.25), 1 s, flag 1; the lower rate; 123;
   // the remaining austenite's carbon and the steel's other six contents
-  EXPECT_EQ(d.read("inppellow3.dat"), std::string(" 541.10000000000002 0.72222222222222221 1 1\n") + inppellow3_rest);
+  EXPECT_EQ(d.read("inppellow3.dat"), test_support::inppellow3_text);
 }
 
 TEST(TovrelProgram, PriorFerriteAfterTheRuleAndWithNothingButPearlite) {

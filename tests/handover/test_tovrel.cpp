@@ -5,6 +5,7 @@
 #include "files.hpp"
 #include "handover/austenite.hpp"
 #include "handover/tovrel.hpp"
+#include "tests/support/answer_texts.hpp"
 #include "tests/support/memory_text.hpp"
 #include "thermo/priorferrite.hpp"
 
@@ -90,17 +91,7 @@ TEST(TovrelWrite, TenAnswerRecordsWithIntegersAsIntegers) {
   s.rate = 1.5;
   TextOutput t;
   handover::write_inppellow3(t.out(), s);
-  EXPECT_EQ(t.text(),
-            " 541.10000000000002 0.72222222222222221 1 1\n"
-            " 1.5\n"
-            " 123\n"
-            " 0.40000000000000002\n"
-            " 0.29999999999999999\n"
-            " 1.2\n"
-            " 0.5\n"
-            " 0.29999999999999999\n"
-            " 0.80000000000000004\n"
-            " 0.050000000000000003\n");
+  EXPECT_EQ(t.text(), test_support::inppellow3_text);
 
   // The bainite stage reads every value back as written, the flag and the
   // identification number as integers.
