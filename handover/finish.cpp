@@ -65,7 +65,8 @@ void finish(FinishState& s) {
   plat::Output results;
   results.open("results.dat");
   write_results(results, s);
-  // the table is on the disk before the screen says so
+  // the table is written out before the screen says so: a write that fails
+  // stops the run first
   results.flush();
   plat::screen().put(plat::Record().a("These results are saved in <result.dat>"));
   results.close();

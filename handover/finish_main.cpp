@@ -7,5 +7,5 @@ int main() {
   plat::start_program("finish");
   handover::FinishState s{};
   handover::finish(s);
-  return 0;
+  plat::stop(0);
 }

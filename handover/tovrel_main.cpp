@@ -7,5 +7,5 @@ int main() {
   plat::start_program("tovrel");
   handover::TovrelState s{};
   handover::tovrel(s);
-  return 0;
+  plat::stop(0);
 }

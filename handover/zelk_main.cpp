@@ -7,5 +7,5 @@ int main() {
   plat::start_program("zelk");
   handover::ZelkState s{};
   handover::zelk(s);
-  return 0;
+  plat::stop(0);
 }

@@ -7,5 +7,5 @@ int main() {
   plat::start_program("vornak2");
   plat::Input in;
   kinetics::vornak(kinetics::Variant::vornak2, in);
-  return 0;
+  plat::stop(0);
 }

@@ -7,5 +7,5 @@ int main() {
   plat::start_program("vornak3");
   plat::Input in;
   kinetics::vornak(kinetics::Variant::vornak3, in);
-  return 0;
+  plat::stop(0);
 }

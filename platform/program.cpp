@@ -1,5 +1,6 @@
 #include "platform/program.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/outputs.hpp"
 #include "platform/textio.hpp"
 
 namespace plat {
@@ -24,13 +26,50 @@ const std::string& program_name() { return name_slot(); }
 
 namespace {
 
-// At the program's end: what standard output still holds must reach it.
-void check_standard_output() {
+// Whether the run's end has been settled, by stop() or at the exit.
+bool& run_ended() {
+  static bool ended = false;
+  return ended;
+}
+
+// The end of a run that succeeds: standard output first, then the output
+// files. On a failure, one line and status 1, with every output file not
+// yet in place left as it was. Runs within exit() too, so it ends a failed
+// run by _Exit.
+void end_successful_run() {
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     const char* why = errno != 0 ? std::strerror(errno) : "write error";
+    discard_outputs();
     std::fprintf(stderr, "%s: cannot write standard output: %s\n", program_name().c_str(), why);
     std::_Exit(1);
+  }
+  std::string failure;
+  if (!put_outputs_in_place(failure)) {
+    discard_outputs();
+    std::fprintf(stderr, "%s: %s\n", program_name().c_str(), failure.c_str());
+    std::_Exit(1);
+  }
+}
+
+// A program that ends by returning from main succeeded.
+void end_at_exit() {
+  if (run_ended()) return;
+  run_ended() = true;
+  end_successful_run();
+}
+
+// A standard stream that is closed at the start gets a stand-in of its own,
+// so that no file the program opens takes its number: standard input reads
+// as empty, and a write to standard output fails and is reported.
+void hold_standard_streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int stand_in = open("/dev/null", O_RDONLY);
+    if (stand_in >= 0 && stand_in != fd) {
+      dup2(stand_in, fd);
+      close(stand_in);
+    }
   }
 }
 
@@ -38,13 +77,21 @@ void check_standard_output() {
 
 void start_program(std::string_view name) {
   set_program_name(name);
+  hold_standard_streams();
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
 #endif
-  std::atexit(check_standard_output);
+  hold_outputs_until_end();
+  std::atexit(end_at_exit);
 }
 
 void stop(int status) {
+  if (status != 0) {
+    discard_outputs();
+  } else if (!run_ended()) {
+    end_successful_run();
+  }
+  run_ended() = true;
   std::fflush(nullptr);
   std::exit(status);
 }

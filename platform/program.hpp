@@ -14,11 +14,16 @@ const std::string& program_name();
 
 // The start of every program: its name for the error lines; a write past a
 // limit on the size of files then fails (and is reported) instead of ending
-// the program by a signal; and at the end standard output must have taken
-// everything written to it (else status 1 with a message).
+// the program by a signal; and the output files wait for the end of the run
+// to take their places (platform/outputs.hpp).
 void start_program(std::string_view name);
 
-// Ends the run with the given exit status after flushing every output.
+// Ends the run with the given exit status. With status 0, standard output
+// must first take everything written to it, and then every output file
+// takes its place; a failure of either ends the run with status 1 and one
+// message. With any other status every output file is left as it was and
+// the temporary files are removed. A program that returns from main ends as
+// with status 0.
 [[noreturn]] void stop(int status);
 
 // Writes "<program>: <message>" on standard error as one line.

@@ -1,6 +1,7 @@
 #include "platform/textio.hpp"
 
 #include "platform/checks.hpp"
+#include "platform/outputs.hpp"
 #include "platform/program.hpp"
 
 #include <cerrno>
@@ -145,33 +146,22 @@ List& List::a(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Output channels
 
-namespace {
-
-[[noreturn]] void write_failed(const std::string& name, int err) {
-  fatal("cannot write " + name + ": " + (err != 0 ? std::strerror(err) : "write error"));
-}
-
-}  // namespace
-
 Output::~Output() { close(); }
 
 void Output::open(const char* name) {
   close();
-  f_ = std::fopen(name, "w");
-  if (f_ == nullptr) fatal(std::string("cannot open ") + name + " for writing: " + std::strerror(errno));
+  f_ = open_output(name, slot_);
   owned_ = true;
   name_ = name;
 }
 
 void Output::close() {
-  std::FILE* f = owned_ ? f_ : nullptr;
-  if (owned_) f_ = nullptr;
+  if (!owned_) return;
+  const int slot = slot_;
+  f_ = nullptr;
   owned_ = false;
-  if (f == nullptr) return;
-  errno = 0;
-  const bool unflushed = std::fflush(f) != 0 || std::ferror(f) != 0;
-  const int err = errno;
-  if (std::fclose(f) != 0 || unflushed) write_failed(name_, unflushed ? err : errno);
+  slot_ = -1;
+  close_output(slot);
 }
 
 void Output::raw(std::string_view text) {

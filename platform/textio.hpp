@@ -74,7 +74,10 @@ class Output {
   Output& operator=(const Output&) = delete;
   ~Output();
 
-  // Creates the file in the working directory or rewrites it from the start.
+  // Opens a file of the working directory by its fixed name, to be written
+  // from its start. The text goes to a temporary file that takes the file's
+  // place when the run ends with status 0 (platform/outputs.hpp): a run
+  // that stops leaves the file as it was, and creates none.
   void open(const char* name);
   void close();
   bool is_open() const { return f_ != nullptr; }
@@ -89,6 +92,7 @@ class Output {
   void raw(std::string_view text);
   std::FILE* f_ = nullptr;
   bool owned_ = false;
+  int slot_ = -1;  // the output's place in the run's table of output files
   std::string name_;
 };
 

@@ -4,5 +4,5 @@
 
 int main() {
   plat::start_program("prep");
-  return preparation::prepare(preparation::Build::prep);
+  plat::stop(preparation::prepare(preparation::Build::prep));
 }

@@ -1,9 +1,6 @@
 #include "preparation/prepare.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "chainfiles/hermes.hpp"
@@ -22,14 +19,6 @@ namespace {
 
 // One message line of the dialogue, in free format.
 void say(const char* text) { plat::screen().put(plat::List().a(text)); }
-
-// Opens an output file without changing it, creating it empty when absent:
-// a run that ends before writing leaves it as it was.
-void create_if_absent(const char* name) {
-  std::FILE* f = std::fopen(name, "a");
-  if (f == nullptr) plat::fatal(std::string("cannot open ") + name + ": " + std::strerror(errno));
-  std::fclose(f);
-}
 
 // The next point of the history into (newtime, newtemp), while the history
 // has still to fall below threshold k. A history that ends first is an
@@ -212,8 +201,6 @@ int prepare(Build build) {
   plat::Input compos("compos.dat");
   plat::Input temper("temper.dat");
   plat::Input grainsz("grainsz.dat");
-  create_if_absent(chainfiles::hermes_file);
-  create_if_absent(chainfiles::inpvornak_file);
 
   grainsz.get({plat::v(st.eqgrsize)});
   check_grain_size(grainsz, st.eqgrsize);

@@ -4,5 +4,5 @@
 
 int main() {
   plat::start_program("sarvik2");
-  return preparation::prepare(preparation::Build::sarvik2);
+  plat::stop(preparation::prepare(preparation::Build::sarvik2));
 }

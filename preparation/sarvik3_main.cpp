@@ -4,5 +4,5 @@
 
 int main() {
   plat::start_program("sarvik3");
-  return preparation::prepare(preparation::Build::sarvik3);
+  plat::stop(preparation::prepare(preparation::Build::sarvik3));
 }

@@ -359,10 +359,6 @@ TEST(FirstAnswerLine, MalformedStopsAfterThePrompt) {
               "continuous cooling)   \n"
               "\n")
         << line;
-    EXPECT_TRUE(d.exists("A"));
-    EXPECT_EQ(d.read("A"), "");
-    EXPECT_EQ(d.read("B"), "");
-    EXPECT_EQ(d.read("zelk2.tmp"), "");
     EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
   }
 }

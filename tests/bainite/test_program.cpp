@@ -157,18 +157,16 @@ TEST(Pellow4Program, AnswerFileOfTheHandOver) {
 }
 
 // The stop after a malformed first line says why on standard error; the
-// screen and the files are as after the silent stop.
+// screen is as after the silent stop, and every file is left as it was.
 TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
   Scratch d("malformed");
-  d.write("outpellow3.dat", "left by an earlier run\n");
+  for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) d.write(f, "left by an earlier run\n");
+  const auto before = d.state();
   RunResult r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input, line 1: 'one' is not a number\n");
   EXPECT_EQ(r.out, prompt);
-  EXPECT_EQ(d.read("A"), "");
-  EXPECT_EQ(d.read("B"), "");
-  EXPECT_EQ(d.read("zelk2.tmp"), "");
-  EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
+  EXPECT_EQ(d.state(), before);
 }
 
 // A carbon above 2.0 wt% takes the silicon line as the reply of the range
@@ -180,7 +178,7 @@ TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);
   EXPECT_FALSE(d.exists("outpellow3.dat"));
-  EXPECT_EQ(d.read("A"), "");
+  EXPECT_FALSE(d.exists("A"));
 }
 
 TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {

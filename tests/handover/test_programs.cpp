@@ -227,43 +227,48 @@ TEST(ZelkProgram, SumReadAsOneNeedsNoBainiteResult) {
                 "   477.37       25.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
 }
 
-TEST(ZelkProgram, MissingOrShortInputKeepsTheRowsWritten) {
-  {
-    // after a kinetics run without the history
-    Scratch d("zelk_no_zelk1");
-    hermes(d);
-    zelk2(d, {{0.35, 0.71, 350.0, 450.0}});
-    outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+// A missing or short input stops zelk before it has a whole history: no
+// partial table replaces the earlier one, and no missing input is created.
+TEST(ZelkProgram, MissingOrShortInputLeavesEveryFile) {
+  struct Case {
+    const char* label;
+    std::function<void(const Scratch&)> inputs;
+    std::string err;
+  };
+  const Case cases[] = {
+      // after a kinetics run without the history
+      {"no_zelk1",
+       [](const Scratch& d) {
+         hermes(d);
+         zelk2(d, {{0.35, 0.71, 350.0, 450.0}});
+         outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+       },
+       "zelk1.tmp: end of file at line 1 (the file is empty or missing)\n"},
+      // the bainite stage writes no end record: every sum above 1 runs into the end of the file
+      {"short_zelk2",
+       [](const Scratch& d) { zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}}); },
+       "zelk2.tmp: end of file at line 3\n"},
+      {"no_outpellow3",
+       [](const Scratch& d) {
+         zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 0.71, 350.0, 450.0}});
+       },
+       missing_outpellow3},
+      {"no_hermes",
+       [](const Scratch& d) {
+         zelk_inputs(d, {{0.35, 0.71, 350.0, 450.0}});
+         std::filesystem::remove(d.path("hermes.dat"));
+       },
+       missing_hermes},
+  };
+  for (const Case& c : cases) {
+    Scratch d(std::string("zelk_") + c.label);
+    c.inputs(d);
+    old_file(d, "zelkphse.dat");
+    const auto before = d.state();
     RunResult r = d.run(ZELK_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, "zelk: zelk1.tmp: end of file at line 1 (the file is empty or missing)\n");
-    EXPECT_EQ(d.read("zelkphse.dat"), zelk_header);
-  }
-  {
-    // the bainite stage writes no end record: every sum above 1 runs into the end of the file
-    Scratch d("zelk_short_zelk2");
-    zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}});
-    RunResult r = d.run(ZELK_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, "zelk: zelk2.tmp: end of file at line 3\n");
-    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows);
-  }
-  {
-    Scratch d("zelk_no_outpellow3");
-    zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 0.71, 350.0, 450.0}});
-    RunResult r = d.run(ZELK_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, std::string("zelk: ") + missing_outpellow3);
-    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows);
-  }
-  {
-    Scratch d("zelk_no_hermes");
-    zelk_inputs(d, {{0.35, 0.71, 350.0, 450.0}});
-    std::filesystem::remove(d.path("hermes.dat"));
-    RunResult r = d.run(ZELK_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, std::string("zelk: ") + missing_hermes);
-    EXPECT_EQ(d.read("zelkphse.dat"), std::string(zelk_header) + zelk_ferrite_rows);
+    EXPECT_EQ(r.status, 1) << c.label;
+    EXPECT_EQ(r.err, "zelk: " + c.err) << c.label;
+    EXPECT_EQ(d.state(), before) << c.label;
   }
 }
 
@@ -317,9 +322,9 @@ TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
       {FINISH_EXE, [&](const Scratch& d) { outvornak(d, 0.6, -inf, 0.3); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
        "finish: outvornak.dat, line 1: the value -Inf is not a finite number\n", "results.dat"},
       {ZELK_EXE, [&](const Scratch& d) { zelk1(d, {{nan, 700.0, 0.5, 0.0, 0.05, 0.55, 0.12}}); zelk2(d, enrichment); hermes(d); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
-       "zelk: zelk1.tmp, line 1: the value NaN is not a finite number\n", nullptr},
+       "zelk: zelk1.tmp, line 1: the value NaN is not a finite number\n", "zelkphse.dat"},
       {ZELK_EXE, [&](const Scratch& d) { zelk1(d, steps); zelk2(d, enrichment); hermes(d, inf_rate); outpellow3(d, 0.6667, 0.2, 0.1, 0.0333); },
-       "zelk: hermes.dat, line 14: the value Inf is not a finite number\n", nullptr},
+       "zelk: hermes.dat, line 14: the value Inf is not a finite number\n", "zelkphse.dat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -1,9 +1,8 @@
 // The kinetics program run by hand: an answer that is not finite, or not
 // positive where the model divides by it or takes its root or logarithm, or
 // negative where 0 is allowed, stops the run with status 1 and one line
-// naming the answer line, the value and the reason; the outputs stand as
-// after the stop on a bad cooling mode (GBINCSIM.DAT its header, zelk1.tmp
-// empty, outvornak.dat as it was).
+// naming the answer line, the value and the reason; every file of the
+// directory is left as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,10 +15,6 @@ namespace {
 
 using namespace test_support;
 using namespace vornak_test;
-
-const char* const gbincsim_header =
-    "Time Trantemp Percentrans Vareal Vwidreal Vpearlreal Varealinc Vwidrealinc Vpearlrealinc "
-    "Vtotareal Vtotwidreal Vtotpearlreal Vtotferrite Vmartretaus Cinf Theory\n";
 
 struct Case {
   Answers answers;
@@ -76,13 +71,14 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
   };
   for (const Case& c : cases) {
     Scratch d("refusal");
-    d.write("outvornak.dat", "left by an earlier run\n");
+    for (const char* f : {"GBINCSIM.DAT", "zelk1.tmp", "outvornak.dat"}) {
+      d.write(f, "left by an earlier run\n");
+    }
+    const auto before = d.state();
     const RunResult r = d.run(VORNAK3_EXE, c.answers.text());
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err, std::string("vornak3: ") + c.err + "\n");
-    EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header) << c.err;
-    EXPECT_EQ(d.read("zelk1.tmp"), "") << c.err;
-    EXPECT_EQ(d.read("outvornak.dat"), "left by an earlier run\n") << c.err;
+    EXPECT_EQ(d.state(), before) << c.err;
   }
 }
 

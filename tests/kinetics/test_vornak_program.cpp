@@ -62,7 +62,8 @@ void old_file(const Scratch& d, const char* file) { d.write(file, "left by an ea
 TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
   for (const char* mode : {"0", "4"}) {
     Scratch d(std::string("badmode") + mode);
-    old_file(d, "outvornak.dat");
+    for (const char* f : {"GBINCSIM.DAT", "zelk1.tmp", "outvornak.dat"}) old_file(d, f);
+    const auto before = d.state();
     Answers a;
     a.iheat = mode;
     a.mode = {};
@@ -72,10 +73,7 @@ TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
     EXPECT_EQ(r.out, std::string(prompts) + " ERROR - incorrect input !\n") << mode;
     EXPECT_EQ(r.err, std::string("vornak3: standard input, line 20: the cooling mode ") + mode +
                          " is not 1 (natural), 2 (linear) or 3 (isothermal)\n");
-    EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header);
-    EXPECT_TRUE(d.exists("zelk1.tmp"));
-    EXPECT_EQ(d.read("zelk1.tmp"), "");
-    EXPECT_EQ(d.read("outvornak.dat"), "left by an earlier run\n");
+    EXPECT_EQ(d.state(), before) << mode;
   }
 }
 
@@ -167,14 +165,14 @@ TEST(VornakStartUp, IsothermalAtOrBelowTheTableBottomRunsOneStep) {
 TEST(VornakStartUp, IsothermalAboveTheTableStops) {
   Scratch d("iso_high");
   old_file(d, "outvornak.dat");
+  const auto before = d.state();
   RunResult r = d.run(VORNAK3_EXE, weld_isothermal("900").text());
   EXPECT_NE(r.status, 0);
   EXPECT_EQ(r.err,
             "vornak3: standard input: the isothermal temperature 900.00 degC lies above the top of "
             "the thermodynamic table, 800.00 degC\n");
-  EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header);
-  EXPECT_EQ(d.read("zelk1.tmp"), "");
-  EXPECT_EQ(d.read("outvornak.dat"), "left by an earlier run\n");
+  // no file is created, the earlier one is left as it was
+  EXPECT_EQ(d.state(), before);
 
   Scratch top("iso_top");
   Answers a = weld_isothermal("800");

@@ -112,15 +112,14 @@ TEST(Sarvik3, OptionZeroWritesNothing) {
   EXPECT_EQ(r.out, head + banner + prompt + menu);
   EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
   EXPECT_EQ(s.read("inpvornak.dat"), "earlier answers\n");
-  // absent output files are created empty at the start
+  // absent output files are not created
   Scratch t;
   t.write("compos.dat", compos_04);
   t.write("grainsz.dat", "5.0e-5\n");
+  const auto before = t.state();
   r = t.run(SARVIK3_PATH, "0.033\n0\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(t.exists("hermes.dat") && t.exists("inpvornak.dat"));
-  EXPECT_EQ(t.read("hermes.dat"), "");
-  EXPECT_EQ(t.read("inpvornak.dat"), "");
+  EXPECT_EQ(t.state(), before);
 }
 
 TEST(Sarvik3, SmoothAndNoisyHistories) {

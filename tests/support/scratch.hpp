@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,29 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return v;
 }
 
+// Every entry of a directory, hidden ones included, with what it holds: a
+// file its permissions and its bytes, a symbolic link where it leads, a
+// directory only that it is one. Two states are equal only when the
+// directory is byte for byte as it was.
+inline std::map<std::string, std::string> directory_state(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> state;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    const fs::file_status s = e.symlink_status();
+    std::ostringstream perms;
+    perms << std::oct << static_cast<unsigned>(s.permissions() & fs::perms::mask) << " ";
+    if (fs::is_symlink(s)) {
+      state[name] = "link to " + fs::read_symlink(e.path()).string();
+    } else if (fs::is_directory(s)) {
+      state[name] = "directory";
+    } else {
+      state[name] = perms.str() + slurp(e.path());
+    }
+  }
+  return state;
+}
+
 // An empty working directory of its own for one test, removed at the end.
 // Its name is made of the running test's name, the label, the process and a
 // count, so that two directories of one test or of two test processes never
@@ -65,6 +89,7 @@ class Scratch {
   const std::filesystem::path& dir() const { return work_; }
   std::string path(const std::string& file) const { return (work_ / file).string(); }
   bool exists(const std::string& file) const { return std::filesystem::exists(work_ / file); }
+  std::map<std::string, std::string> state() const { return directory_state(work_); }
   std::string read(const std::string& file) const { return slurp(work_ / file); }
   std::vector<std::string> lines(const std::string& file) const { return lines_of(read(file)); }
   void write(const std::string& file, const std::string& text) const {
