@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "platform/outputs.hpp"
 #include "platform/textio.hpp"
@@ -59,6 +61,25 @@ void end_at_exit() {
   end_successful_run();
 }
 
+// An exception that nobody catches: running out of memory (a line or a
+// table too large for the memory the program may take) is a stop with a
+// message; anything else ends the program as before, by abort.
+void end_by_exception() {
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+      discard_outputs();
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s: out of memory\n", program_name().c_str());
+      std::_Exit(1);
+    } catch (...) {
+    }
+  }
+  discard_outputs();
+  std::abort();
+}
+
 // A standard stream that is closed at the start gets a stand-in of its own,
 // so that no file the program opens takes its number: standard input reads
 // as empty, and a write to standard output fails and is reported.
@@ -81,6 +102,8 @@ void start_program(std::string_view name) {
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
 #endif
+  std::signal(SIGPIPE, SIG_IGN);  // a write to a pipe without a reader then fails with EPIPE
+  std::set_terminate(end_by_exception);
   hold_outputs_until_end();
   std::atexit(end_at_exit);
 }

@@ -13,9 +13,11 @@ void set_program_name(std::string_view name);
 const std::string& program_name();
 
 // The start of every program: its name for the error lines; a write past a
-// limit on the size of files then fails (and is reported) instead of ending
-// the program by a signal; and the output files wait for the end of the run
-// to take their places (platform/outputs.hpp).
+// limit on the size of files, or to a pipe whose reader has gone, then
+// fails (and is reported) instead of ending the program by a signal; a
+// program that runs out of memory stops with a message; and the output
+// files wait for the end of the run to take their places
+// (platform/outputs.hpp).
 void start_program(std::string_view name);
 
 // Ends the run with the given exit status. With status 0, standard output

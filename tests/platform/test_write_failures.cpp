@@ -1,12 +1,15 @@
-// Writes that fail: a full device, a file-size limit of 0 and standard
-// output that cannot take what is written end the run with status 1 and a
-// message that names the file.
+// Writes that fail: a full device, a file-size limit of 0, standard output
+// that cannot take what is written and a pipe without its reader end the run
+// with status 1 and one message that names the file; so does memory that
+// runs out.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
@@ -73,7 +76,54 @@ TEST(WriteFailuresDeathTest, StandardOutputThatCannotTakeTheTextStopsTheRun) {
         plat::screen().line("These results are saved in <result.dat>");
         std::exit(0);
       },
-      testing::ExitedWithCode(1), "zelk: cannot write standard output: No space left on device");
+      testing::ExitedWithCode(1), "^zelk: cannot write standard output: No space left on device\n$");
+}
+
+// A screen that fails in the middle of the run, long before its end, is
+// said once.
+TEST(WriteFailuresDeathTest, AScreenThatFailsInTheRunIsSaidOnce) {
+  EXPECT_EXIT(
+      {
+        plat::start_program("vornak3");
+        if (std::freopen("/dev/full", "w", stdout) == nullptr) std::exit(2);
+        for (int k = 0; k < 10000; ++k) plat::screen().line("   a row of the screen table");
+        plat::stop(0);
+      },
+      testing::ExitedWithCode(1), "^vornak3: cannot write standard output: No space left on device\n$");
+}
+
+// A pipe whose reader has gone (head -c 10) is a write that fails: the
+// program is not ended by the signal of the pipe.
+TEST(WriteFailuresDeathTest, APipeWithoutItsReaderStopsTheRun) {
+  EXPECT_EXIT(
+      {
+        plat::start_program("pellow4");
+        int ends[2];
+        if (pipe(ends) != 0) std::exit(2);
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        plat::screen().line("  Volume fraction bainite");
+        plat::stop(0);
+      },
+      testing::ExitedWithCode(1), "^pellow4: cannot write standard output: Broken pipe\n$");
+}
+
+// Asks for more memory than any machine has, where nothing may catch the
+// failure.
+void allocate_too_much() noexcept {
+  std::vector<char> huge;
+  huge.reserve(huge.max_size());
+}
+
+// Memory that runs out (an allocation that fails and that nothing catches)
+// is a stop with a message, not an abort.
+TEST(WriteFailuresDeathTest, MemoryThatRunsOutStopsTheRun) {
+  EXPECT_EXIT(
+      {
+        plat::start_program("prep");
+        allocate_too_much();
+      },
+      testing::ExitedWithCode(1), "^prep: out of memory\n$");
 }
 
 }  // namespace
