@@ -332,10 +332,18 @@ bool Input::next_line() {
   line_.clear();
   int c;
   bool any = false;
+  errno = 0;
   while ((c = std::fgetc(f_)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (line_.size() == max_line_length) {
+      fatal(name_ + ", line " + std::to_string(line_no_ + 1) + ": the line is too long to read (more than " +
+            std::to_string(max_line_length) + " characters)");
+    }
     line_.push_back(static_cast<char>(c));
+  }
+  if (c == EOF && std::ferror(f_) != 0) {
+    fatal("cannot read " + name_ + ": " + (errno != 0 ? std::strerror(errno) : "read error"));
   }
   if (!any) return false;
   ++line_no_;

@@ -1,8 +1,9 @@
 // Text input and output of the chain's programs: fixed-format records built
 // from edit descriptors, free-format (list-directed) records, a free-format
 // reader over a named file or standard input, and output channels. A file
-// that cannot be opened, read or written ends the run with a message naming
-// it (status 1).
+// that cannot be opened, read or written (a directory in place of an input
+// file, a line too long to hold) ends the run with a message naming it
+// (status 1).
 #pragma once
 
 #include <cstdio>
@@ -120,7 +121,8 @@ class Input {
   Input();
   // Opens a file of the working directory by its fixed name; a missing file
   // reads as an empty one (its first read finds the end of the file) and is
-  // not created.
+  // not created. A file that cannot be read (a directory) ends the run at
+  // its first read, with a message naming it.
   explicit Input(const char* name);
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -161,6 +163,10 @@ class Input {
 
   // Targets of one read that value_line follows.
   static constexpr int max_targets = 8;
+  // The longest line read (characters before its end): a longer one, such
+  // as the endless line of a device, ends the run with a message naming the
+  // file and line instead of filling the memory.
+  static constexpr std::size_t max_line_length = 1048576;
 
  private:
   bool next_line();

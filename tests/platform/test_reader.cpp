@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -304,6 +305,51 @@ TEST(FilesDeathTest, AFatalReadNamesProgramFileAndLine) {
         in.get({plat::v(x)});
       },
       testing::ExitedWithCode(1), "tovrel: bad_answers.dat, line 2: 'abc' is not a number");
+}
+
+// An input that cannot be read as text ends the run with one line naming
+// it: a directory in its place, and a line longer than a reader holds (a
+// device without line ends, a file of one huge line). A long line that fits
+// is read whole.
+TEST(FilesDeathTest, AnInputThatCannotBeReadNamesTheFile) {
+  std::filesystem::create_directory("a_directory.dat");
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("prep");
+        plat::Input in("a_directory.dat");
+        in.skip();
+      },
+      testing::ExitedWithCode(1), "^prep: cannot read a_directory.dat: Is a directory\n$");
+  std::filesystem::remove("a_directory.dat");
+
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("vornak3");
+        std::FILE* zeros = std::fopen("/dev/zero", "r");
+        plat::Input in(zeros, "standard input", true);
+        in.skip();
+      },
+      testing::ExitedWithCode(1),
+      "^vornak3: standard input, line 1: the line is too long to read \\(more than 1048576 "
+      "characters\\)\n$");
+
+  const std::string longest(plat::Input::max_line_length - 3, ' ');
+  Text t("1.0\n" + longest + "2.5\n");
+  double x = 0, y = 0;
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(y)}), plat::ReadEnd::ok);
+  EXPECT_EQ(y, 2.5);
+  EXPECT_EXIT(
+      {
+        plat::set_program_name("tovrel");
+        Text over("1.0\n" + longest + "2.50\n", "hermes.dat");
+        double z = 0;
+        over.in->get({plat::v(z)});
+        over.in->get({plat::v(z)});
+      },
+      testing::ExitedWithCode(1),
+      "^tovrel: hermes.dat, line 2: the line is too long to read \\(more than 1048576 "
+      "characters\\)\n$");
 }
 
 }  // namespace
