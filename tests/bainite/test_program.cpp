@@ -166,7 +166,7 @@ TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input, line 1: 'one' is not a number\n");
   EXPECT_EQ(r.out, prompt);
-  EXPECT_EQ(d.state(), before);
+  EXPECT_EQ(d.changes_since(before), "");
 }
 
 // A carbon above 2.0 wt% takes the silicon line as the reply of the range

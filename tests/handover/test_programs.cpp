@@ -268,7 +268,7 @@ TEST(ZelkProgram, MissingOrShortInputLeavesEveryFile) {
     RunResult r = d.run(ZELK_EXE);
     EXPECT_EQ(r.status, 1) << c.label;
     EXPECT_EQ(r.err, "zelk: " + c.err) << c.label;
-    EXPECT_EQ(d.state(), before) << c.label;
+    EXPECT_EQ(d.changes_since(before), "") << c.label;
   }
 }
 

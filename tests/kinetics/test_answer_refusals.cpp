@@ -78,7 +78,7 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
     const RunResult r = d.run(VORNAK3_EXE, c.answers.text());
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err, std::string("vornak3: ") + c.err + "\n");
-    EXPECT_EQ(d.state(), before) << c.err;
+    EXPECT_EQ(d.changes_since(before), "") << c.err;
   }
 }
 

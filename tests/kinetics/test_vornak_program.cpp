@@ -73,7 +73,7 @@ TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
     EXPECT_EQ(r.out, std::string(prompts) + " ERROR - incorrect input !\n") << mode;
     EXPECT_EQ(r.err, std::string("vornak3: standard input, line 20: the cooling mode ") + mode +
                          " is not 1 (natural), 2 (linear) or 3 (isothermal)\n");
-    EXPECT_EQ(d.state(), before) << mode;
+    EXPECT_EQ(d.changes_since(before), "") << mode;
   }
 }
 
@@ -172,7 +172,7 @@ TEST(VornakStartUp, IsothermalAboveTheTableStops) {
             "vornak3: standard input: the isothermal temperature 900.00 degC lies above the top of "
             "the thermodynamic table, 800.00 degC\n");
   // no file is created, the earlier one is left as it was
-  EXPECT_EQ(d.state(), before);
+  EXPECT_EQ(d.changes_since(before), "");
 
   Scratch top("iso_top");
   Answers a = weld_isothermal("800");

@@ -119,7 +119,7 @@ TEST(Sarvik3, OptionZeroWritesNothing) {
   const auto before = t.state();
   r = t.run(SARVIK3_PATH, "0.033\n0\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(t.state(), before);
+  EXPECT_EQ(t.changes_since(before), "");
 }
 
 TEST(Sarvik3, SmoothAndNoisyHistories) {

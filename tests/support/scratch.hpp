@@ -70,6 +70,28 @@ inline std::map<std::string, std::string> directory_state(const std::filesystem:
   return state;
 }
 
+// What differs between two states of a directory, entry by entry ("B
+// changed, GBINCSIM.DAT.new-Ab12Cd made"); empty when it is as it was.
+inline std::string state_changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::string changes;
+  auto add = [&](const std::string& name, const char* how) {
+    changes += (changes.empty() ? "" : ", ") + name + " " + how;
+  };
+  for (const auto& [name, held] : before) {
+    const auto now = after.find(name);
+    if (now == after.end()) {
+      add(name, "removed");
+    } else if (now->second != held) {
+      add(name, "changed");
+    }
+  }
+  for (const auto& [name, held] : after) {
+    if (before.count(name) == 0) add(name, "made");
+  }
+  return changes;
+}
+
 // An empty working directory of its own for one test, removed at the end.
 // Its name is made of the running test's name, the label, the process and a
 // count, so that two directories of one test or of two test processes never
@@ -90,6 +112,10 @@ class Scratch {
   std::string path(const std::string& file) const { return (work_ / file).string(); }
   bool exists(const std::string& file) const { return std::filesystem::exists(work_ / file); }
   std::map<std::string, std::string> state() const { return directory_state(work_); }
+  // What has changed in the working directory since `before`; empty when nothing.
+  std::string changes_since(const std::map<std::string, std::string>& before) const {
+    return state_changes(before, state());
+  }
   std::string read(const std::string& file) const { return slurp(work_ / file); }
   std::vector<std::string> lines(const std::string& file) const { return lines_of(read(file)); }
   void write(const std::string& file, const std::string& text) const {
