@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/program.hpp"
@@ -19,6 +20,13 @@ constexpr int max_outputs = 16;     // output files of one run
 constexpr int max_link_hops = 40;   // symbolic links followed from one name
 constexpr char temporary_suffix[] = ".new-XXXXXX";
 
+// How the text of an output reaches its file.
+enum class Way {
+  temporary_file,  // a temporary file beside it, renamed at the end
+  in_memory,       // no file can be made beside it: held in memory, written into it at the end
+  as_it_goes,      // not a regular file (a device, a pipe): written as the program goes
+};
+
 // One output file of the run. Only `held` and `temp` are read by a signal
 // handler; `temp` is complete before `held` is set.
 struct Pending {
@@ -27,7 +35,9 @@ struct Pending {
   std::string target;               // the file it replaces (absolute path)
   std::string name;                 // the name the program gave, for messages
   std::FILE* f;                     // open while the program writes
-  bool direct;                      // not a regular file: written as the program goes
+  Way way;
+  char* text;                       // the text held in memory, and its length
+  std::size_t length;
   bool in_use;
 };
 
@@ -101,7 +111,7 @@ bool close_stream(Pending& p, int& err) {
   errno = 0;
   bool ok = std::fflush(f) == 0 && std::ferror(f) == 0;
   if (!ok) err = errno;
-  if (ok && !p.direct && fsync(fileno(f)) != 0) {
+  if (ok && p.way == Way::temporary_file && fsync(fileno(f)) != 0) {
     ok = false;
     err = errno;
   }
@@ -113,10 +123,34 @@ bool close_stream(Pending& p, int& err) {
   return ok;
 }
 
-// The temporary file takes the place of the file it replaces.
+// The text held in memory is written into its file from the start.
+bool write_held_text(Pending& p, int& err) {
+  err = 0;
+  const int fd = open(p.target.c_str(), O_WRONLY | O_TRUNC);
+  bool ok = fd >= 0;
+  for (std::size_t done = 0; ok && done < p.length;) {
+    const ssize_t n = write(fd, p.text + done, p.length - done);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  if (ok && fsync(fd) != 0) ok = false;
+  if (!ok) err = errno;
+  if (fd >= 0 && close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  std::free(p.text);
+  p.text = nullptr;
+  p.length = 0;
+  return ok;
+}
+
+// The new text takes the place of the file's: the temporary file is renamed
+// over it, or the text held in memory is written into it.
 bool place(Pending& p, int& err) {
   err = 0;
-  if (p.direct || p.held == 0) return true;
+  if (p.way == Way::in_memory) return write_held_text(p, err);
+  if (p.way == Way::as_it_goes || p.held == 0) return true;
   if (std::rename(p.temp, p.target.c_str()) != 0) {
     err = errno;
     return false;
@@ -145,7 +179,10 @@ void keep_permissions(int fd, bool exists, const struct stat& st) {
 void free_slot(Pending& p) {
   p.held = 0;
   p.in_use = false;
-  p.direct = false;
+  p.way = Way::temporary_file;
+  std::free(p.text);
+  p.text = nullptr;
+  p.length = 0;
   p.f = nullptr;
   p.target.clear();
   p.name.clear();
@@ -198,7 +235,7 @@ std::FILE* open_output(const char* name, int& slot) {
     std::FILE* f = std::fopen(name, "w");
     if (f == nullptr) open_failed(name, errno);
     p.in_use = true;
-    p.direct = true;
+    p.way = Way::as_it_goes;
     p.name = name;
     p.f = f;
     return f;
@@ -219,10 +256,18 @@ std::FILE* open_output(const char* name, int& slot) {
     p.in_use = true;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
-  if (fd < 0) open_failed(name, made);
-  p.direct = false;
   p.name = name;
   p.target = target;
+  if (fd < 0 && made == EACCES && exists) {
+    // a file the user may write in a directory where no file can be made
+    p.f = open_memstream(&p.text, &p.length);
+    if (p.f == nullptr) open_failed(name, errno);
+    p.in_use = true;
+    p.way = Way::in_memory;
+    return p.f;
+  }
+  if (fd < 0) open_failed(name, made);
+  p.way = Way::temporary_file;
 
   keep_permissions(fd, exists, st);
   p.f = fdopen(fd, "w");
@@ -261,10 +306,14 @@ bool put_outputs_in_place(std::string& failure) {
       return false;
     }
   }
-  for (Pending& p : r.slot) {
-    if (p.in_use && !place(p, err)) {
-      failure = failed_write(p.name, err);
-      return false;
+  // the texts held in memory first: a write into a file is the move that
+  // may fail, and the renames after it leave the others as they were
+  for (Way way : {Way::in_memory, Way::temporary_file}) {
+    for (Pending& p : r.slot) {
+      if (p.in_use && p.way == way && !place(p, err)) {
+        failure = failed_write(p.name, err);
+        return false;
+      }
     }
   }
   for (Pending& p : r.slot) {

@@ -9,7 +9,10 @@
 // permissions; a new one gets those the umask gives. A name that is a
 // symbolic link is followed: the file it leads to is replaced and the link
 // stays. An output that is not a regular file (a device such as /dev/null,
-// a named pipe) is written as the program goes, as standard output is.
+// a named pipe) is written as the program goes, as standard output is. An
+// existing file that the user may write, in a directory where no file can
+// be made, keeps the run's text in memory and has it written into it at the
+// end.
 //
 // Outside a run (no start_program: routines of a program called in-process
 // by the tests or the benchmark) an output takes its place at its close.

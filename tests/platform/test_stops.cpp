@@ -330,6 +330,39 @@ TEST_F(StopsLeaveEveryFile, AReadOnlyOutputStopsTheRunBeforeAnyFileMoves) {
   EXPECT_EQ(d.changes_since(before), "");
 }
 
+// In a directory where no file can be made, files that the user may write
+// are still written by a run that succeeds, and left as they were by one
+// that stops. (As root the programs run as nobody.)
+TEST_F(StopsLeaveEveryFile, FilesInADirectoryWhereNoFileCanBeMade) {
+  if (geteuid() == 0 && !nobody_can_run("finish")) GTEST_SKIP() << "nobody may not run the programs here";
+  Scratch d("closed_directory");
+  fill(d);
+  for (const char* f : {"results.dat", "zelkphse.dat"}) d.write(f, "left by an earlier run\n");
+  for (const fs::directory_entry& e : fs::directory_iterator(d.dir())) {
+    fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  }
+  fs::permissions(d.dir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  Conditions c;
+  c.as_other_user = true;
+  const Ended finished = run(d, "finish", c);
+  EXPECT_EQ(finished.status, 0);
+  EXPECT_EQ(finished.err, "");
+  EXPECT_EQ(d.read("results.dat"), base_->read("results.dat"));
+
+  const std::string history = d.read("zelk2.tmp");
+  fs::permissions(d.dir(), fs::perms::owner_all, fs::perm_options::add);
+  fs::remove(d.path("zelk2.tmp"));
+  fs::permissions(d.dir(), fs::perms::owner_write, fs::perm_options::remove);
+  const auto before = d.state();
+  const Ended stopped = run(d, "zelk", c);
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.err, "zelk: zelk2.tmp: end of file at line 1 (the file is empty or missing)\n");
+  EXPECT_EQ(d.changes_since(before), "");
+  fs::permissions(d.dir(), fs::perms::owner_all, fs::perm_options::add);  // for the removal of the scratch
+}
+
 // A signal that ends the program (here while it waits for its answers, its
 // temporary files made) removes the temporary files first.
 TEST_F(StopsLeaveEveryFile, ASignalLeavesEveryFileAsItWas) {
