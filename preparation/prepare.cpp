@@ -217,7 +217,7 @@ int prepare(Build build) {
 
   say("Calculation of Ac3");
   st.tempcomp = st.comp;
-  check_ae3(st, thermo::qev_steel_aa3(st.tempcomp, st.ae3t, st.r, st.i1, st.i2, st.i3));
+  check_ae3(st, thermo::qev_steel_aa3(st.tempcomp, st.ae3t, st.r, st.i1, st.i2, st.i3).end);
 
   say("Calculation of Bs and Ms");
   say(" (It might take a while)");

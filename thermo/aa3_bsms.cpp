@@ -35,26 +35,35 @@ bool whole_kelvin(double v, int& i) {
   return true;
 }
 
+// The working storage of the Ae3 calculation.
+struct Ae3Work {
+  Composition c;  // the composition as mole fractions
+  double w, xbar, t10, t20;
+  double xeq;              // running boundary carbon, mole fraction
+  int j8;                  // points stored by the current scan
+  double dtq[ae3_table];   // temperature of each point, deg C
+  double dxeq[ae3_table];  // boundary carbon of each point, mole fraction
+  double aincet, slope;    // the fitted line xeq = aincet + slope·T (deg C)
+};
+
 // One Ae3 scan over i1..i2 K by i3 K, from a boundary carbon of 0.1, and the
-// Ae3 of its line (deg C).
-Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) {
-  const int p = k.pass - 1;
+// Ae3 of its line (deg C) in what the scan did.
+Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, Ae3Scan& scan) {
   k.xeq = 0.1;
   k.j8 = 0;
-  k.visited[p] = 0;
-  k.stored[p] = 0;
-  estimate = not_a_number;
+  scan = Ae3Scan{};
+  scan.estimate = not_a_number;
   for (int it = i1; it <= i2; it += i3) {
     if (k.j8 == ae3_table) break;  // a grid that would leave the table stops at it
     const double T = it;
-    if (k.visited[p] == 0) k.first_c[p] = it - kelvin_offset_whole;
-    k.last_c[p] = it - kelvin_offset_whole;
-    ++k.visited[p];
+    if (scan.visited == 0) scan.first_c = it - kelvin_offset_whole;
+    scan.last_c = it - kelvin_offset_whole;
+    ++scan.visited;
     const double f = qev_steel_energy(T, k.t10, k.t20);
     const double aj = 1.0 - std::exp(-k.w / (r * T));
     long steps = 0;
     const SearchEnd end = paraeq_carbon(k.xeq, T, f, aj, 0.0, r, ae3_search, steps);
-    if (steps > k.most_steps) k.most_steps = steps;
+    if (steps > scan.most_steps) scan.most_steps = steps;
     if (end == SearchEnd::not_a_number) return Ae3End::search_not_a_number;
     if (end == SearchEnd::bound) return Ae3End::search_bound;
     if (k.xeq < 0.001) break;
@@ -62,11 +71,10 @@ Ae3End ae3_scan(Ae3Work& k, double r, int i1, int i2, int i3, double& estimate) 
     k.dxeq[k.j8] = k.xeq;
     ++k.j8;
   }
-  k.stored[p] = k.j8;
+  scan.stored = k.j8;
   double corr;
   qev_util_analy(k.j8, 0, k.aincet, k.slope, corr, k.dtq, k.dxeq);
-  estimate = (k.c[C] - k.aincet) / k.slope;
-  k.estimate[p] = estimate;
+  scan.estimate = (k.c[C] - k.aincet) / k.slope;
   return k.j8 < 2 ? Ae3End::too_few_points : Ae3End::ok;
 }
 
@@ -107,32 +115,25 @@ bool ae3_window(double first, int& i1, int& i2, int& i3) {
   return true;
 }
 
-Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
-                     int& i3) {
-  Ae3Work work{};
-  return qev_steel_aa3(c, ae3t, r, i1, i2, i3, work);
-}
-
-Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
-                     int& i3, Ae3Work& work) {
-  Ae3Work& k = work;
-  k = Ae3Work{};
+Ae3Outcome qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
+                         int& i3) {
+  Ae3Work k{};
+  Ae3Outcome out{};
   ae3t = not_a_number;
   k.c = c;
   qev_steel_omega(k.c, k.w, k.xbar, k.t10, k.t20, 0);
 
-  double first;
-  k.pass = 1;
-  Ae3End end = ae3_scan(k, r, i1, i2, i3, first);
-  if (end != Ae3End::ok) return end;
+  out.end = ae3_scan(k, r, i1, i2, i3, out.scans[0]);
+  if (out.end != Ae3End::ok) return out;
   // exactly one refined scan, whatever the sign of the first estimate
-  if (!ae3_window(first, i1, i2, i3)) return Ae3End::no_window;
-  double second;
-  k.pass = 2;
-  end = ae3_scan(k, r, i1, i2, i3, second);
-  if (end != Ae3End::ok) return end;
-  ae3t = second;
-  return Ae3End::ok;
+  if (!ae3_window(out.scans[0].estimate, i1, i2, i3)) {
+    out.end = Ae3End::no_window;
+    return out;
+  }
+  out.end = ae3_scan(k, r, i1, i2, i3, out.scans[1]);
+  if (out.end != Ae3End::ok) return out;
+  ae3t = out.scans[1].estimate;
+  return out;
 }
 
 BsmsEnd qev_steel_bsms(double t10, double t20, double w, double w1, int jtl, int jth, int jt,

@@ -28,21 +28,22 @@ enum class Ae3End {
   no_window,            // the first Ae3 is no temperature in whole kelvin
 };
 
-// The routine's working storage, with what each of the two scans did.
-struct Ae3Work {
-  Composition c;  // the composition as mole fractions
-  double w, xbar, t10, t20;
-  double xeq;               // running boundary carbon, mole fraction
-  int j8;                   // points stored by the current scan
-  double dtq[ae3_table];    // temperature of each point, deg C
-  double dxeq[ae3_table];   // boundary carbon of each point, mole fraction
-  double aincet, slope;     // the fitted line xeq = aincet + slope·T (deg C)
-  int pass;                 // 1 for the first scan, 2 for the refined one
-  int visited[2];           // temperatures visited by each scan
-  int stored[2];            // points stored by each scan
-  int first_c[2], last_c[2];  // first and last temperature visited, deg C
-  double estimate[2];       // Ae3 of each scan, deg C
-  long most_steps;          // the longest Newton search of the run, steps
+// What one Ae3 scan did: the temperatures it visited (how many, the first
+// and the last, deg C), the points it stored, its longest Newton search for
+// the boundary carbon (steps) and the Ae3 of its line (deg C; not a number
+// when the scan ended before its line). A scan that did not run is all zero.
+struct Ae3Scan {
+  int visited;
+  int stored;
+  int first_c, last_c;
+  long most_steps;
+  double estimate;
+};
+
+// How the Ae3 calculation ended, and what its first and its refined scan did.
+struct Ae3Outcome {
+  Ae3End end;
+  Ae3Scan scans[2];
 };
 
 // Ae3 (deg C) of the composition c (wt%, slot Fe by difference; c is not
@@ -55,10 +56,8 @@ struct Ae3Work {
 // and the refined scan's line gives ae3t. On return i1, i2, i3 hold the
 // refined window. r is the gas constant (J/(mol K)). Unless the end is ok,
 // ae3t is not a number.
-Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
-                     int& i3);
-Ae3End qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
-                     int& i3, Ae3Work& work);
+Ae3Outcome qev_steel_aa3(const Composition& c, double& ae3t, double r, int& i1, int& i2,
+                         int& i3);
 
 // The refined Ae3 window about a first estimate (deg C): i + 264 .. i + 282 K
 // by 3 K with i the estimate truncated towards zero. False, and the window

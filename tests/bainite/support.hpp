@@ -85,9 +85,18 @@ inline Band shear_band(double T, double sheart) {
   return {fast, slow};
 }
 
+// Which terms a Scheil sum holds, as a run's answers decide them: cooling
+// through every grid point (100, 120, ... 580 deg C) below `below` deg C,
+// and, when `hold_point` is a grid point (1-based), the hold of timiso s at
+// that point's temperature.
+struct ScheilTerms {
+  double below;
+  int hold_point = 0;
+};
+
 // Band of the Scheil sum of step j (1-based): every term of the sum taken
 // with its incubation time at either end of that time's band.
-inline Band scheil_band(const bainite::Pellow4& st, int j) {
+inline Band scheil_band(const bainite::Pellow4& st, int j, const ScheilTerms& terms) {
   Band b{0.0, 0.0};
   auto add = [&](double amount, double T, double t) {
     if (t >= bainite::outside_time) {  // a point outside Ms..Bs adds next to nothing
@@ -99,21 +108,21 @@ inline Band scheil_band(const bainite::Pellow4& st, int j) {
     b.lo += amount / tb.hi;
     b.hi += amount / tb.lo;
   };
-  if (st.ie > 0 && st.sheatt[j][st.ie - 1] > 0.0) {
-    add(st.timiso, st.ctemp[j][st.ie - 1] + 273.0, st.sheatt[j][st.ie - 1]);
+  if (terms.hold_point > 0) {
+    const int i = terms.hold_point - 1;
+    add(st.timiso, 373.0 + 20.0 * i, st.sheatt[j][i]);
   }
   for (int i = 0; i < bainite::grid_used; ++i) {
-    const double ct = st.ctemp[j][i];
-    if (ct != 0.0 && (ct < st.tiso || st.jnoiso != 1))
-      add(20.0 / st.cool, ct + 273.0, st.sheatt[j][i]);
+    const double ct = 100.0 + 20.0 * i;
+    if (ct < terms.below) add(20.0 / st.cool, ct + 273.0, st.sheatt[j][i]);
   }
   return b;
 }
 
 // Band of the bainite fraction where the Scheil sum falls to 1, between the
 // last two steps of the sum, each sum anywhere within its band.
-inline Band fraction_band(const bainite::Pellow4& st) {
-  const Band d1 = scheil_band(st, st.ia - 1), d2 = scheil_band(st, st.ia);
+inline Band fraction_band(const bainite::Pellow4& st, const ScheilTerms& terms) {
+  const Band d1 = scheil_band(st, st.ia - 1, terms), d2 = scheil_band(st, st.ia, terms);
   const double v1 = st.volb22[st.ia - 1], v2 = st.volb22[st.ia];
   Band b{1e300, -1e300};
   for (double x1 : {d1.lo, d1.hi}) {

@@ -2,7 +2,8 @@
 // 0.5Ni-0.3Mo-0.8Cr-0.05V (wt%) with half the austenite prior ferrite and
 // its variants, the hold rule, the Scheil loop and its ends, the first
 // answer line. Values that pass through the nucleus search are tested within
-// its band (support.hpp); Bs, Ms and the lever-rule fractions exactly.
+// its band (support.hpp), the closing fraction and hardness to the digits of
+// the worked example; Bs, Ms and the lever-rule fractions exactly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,6 +48,11 @@ Closing closing_bands(const Pellow4& st, const Band& fraction) {
   return {ordered(v[0][0], v[1][0]), ordered(v[0][1], v[1][1]), ordered(v[0][2], v[1][2]),
           ordered(v[0][3], v[1][3]), ordered(v[0][4], v[1][4]), ordered(v[0][5], v[1][5])};
 }
+
+// The terms of the worked example's sums: 600 deg C lies above every grid
+// point and above step 1's Bs, so every grid point counts on cooling and no
+// hold counts.
+const ScheilTerms cooling_only{600.0};
 
 TEST(WorkedExample, EnrichmentSteps) {
   Scratch d("steps");
@@ -107,8 +113,9 @@ TEST(WorkedExample, ScheilSumsFractionsAndHardness) {
 
   const double sums[6] = {7.7706, 5.4465, 3.6164, 2.2310, 1.3177, 0.71043};
   for (int j = 1; j <= 6; ++j) {
-    EXPECT_TRUE(within(scheil_band(st, j), st.dt[j])) << "step " << j;  // the band is sound
-    EXPECT_TRUE(within(scheil_band(st, j), sums[j - 1])) << "step " << j;
+    const Band b = scheil_band(st, j, cooling_only);
+    EXPECT_TRUE(within(b, st.dt[j])) << "step " << j;  // the run sums these terms
+    EXPECT_TRUE(within(b, sums[j - 1])) << "step " << j;
     EXPECT_EQ(st.jy[j], j < 6 ? 1 : 0);
   }
   EXPECT_EQ(st.ia, 6);
@@ -116,17 +123,18 @@ TEST(WorkedExample, ScheilSumsFractionsAndHardness) {
   EXPECT_NEAR(st.mst[6], 190.53, 0.005);
   EXPECT_NEAR(st.volb22[6], 0.39864, 5e-6);
 
-  const Band fraction = fraction_band(st);
+  const Band fraction = fraction_band(st, cooling_only);
   EXPECT_TRUE(within(fraction, 0.37831));
+  // the run's fraction and hardness are the worked ones to their digits
+  EXPECT_NEAR(st.avolb, 0.18916, 1e-5);
+  EXPECT_NEAR(st.hv, 275.62, 0.005);
   const Closing b = closing_bands(st, fraction);
-  EXPECT_TRUE(within(b.avolb, st.avolb));
   EXPECT_TRUE(within(b.avolb, 0.18916));
   EXPECT_TRUE(within(b.vmart, 0.18009));
   EXPECT_TRUE(within(b.vaustr, 0.13075));
   EXPECT_TRUE(within(b.vmart2, 0.26321));
   EXPECT_TRUE(within(b.vaust2, 0.047630));
   EXPECT_TRUE(within(b.hv, 275.62));
-  EXPECT_TRUE(within(b.hv, st.hv));
   // all fractions of ferrite plus austenite
   EXPECT_NEAR(st.vprior + st.avolb + st.vmart2 + st.vaust2, 1.0, 1e-15);
   EXPECT_NEAR(st.vprior + st.avolb + st.vmart + st.vaustr, 1.0, 1e-15);
@@ -136,13 +144,14 @@ TEST(WorkedExample, FastCoolingFormsNoBainite) {
   Scratch d("fast");
   StageRun r = run_stage(d, answers("600 0.5 1.0 1", "10.0"));
   const Pellow4& st = *r.st;
-  EXPECT_TRUE(within(scheil_band(st, 1), 0.77706));
+  EXPECT_TRUE(within(scheil_band(st, 1, cooling_only), 0.77706));
   EXPECT_EQ(st.ia, 1);
   EXPECT_EQ(st.avolb, 0.0);
-  // martensite of the whole austenite from step 1's Ms
-  double vmart, vaustr;
-  bainite::mart(st.mst[1], 20.0, 1.0, vmart, vaustr);
-  EXPECT_EQ(st.vmart, vmart * 0.5);
+  // martensite of the whole austenite from step 1's Ms of 305.14 deg C:
+  // worked by hand, the Newton search from 0.5 ends after three steps at
+  // 0.745413 of it (0.000006 for each 0.005 K of Ms), times 1 - 0.5 prior
+  // ferrite
+  EXPECT_NEAR(st.vmart, 0.3727066, 5e-6);
   EXPECT_EQ(d.read("zelk2.tmp"), " 0.06  0.78D+00 305. 453.\n");
 }
 
@@ -152,7 +161,7 @@ TEST(WorkedExample, SlowCoolingStopsAtStepTen) {
   const Pellow4& st = *r.st;
   EXPECT_EQ(st.ia, 10);
   EXPECT_NEAR(st.mst[10], 112.37, 0.005);
-  EXPECT_TRUE(within(fraction_band(st), 0.52108));
+  EXPECT_TRUE(within(fraction_band(st, cooling_only), 0.52108));
 }
 
 TEST(WorkedExample, HoldAtFourHundredDegrees) {
@@ -169,8 +178,10 @@ TEST(WorkedExample, HoldAtFourHundredDegrees) {
   // later steps' Bs lie below 400 deg C: 100 s over 1e22 s
   for (int j = 4; j <= 14; ++j) EXPECT_EQ(st.dtiso[j], 100.0 / bainite::outside_time);
   for (int j = 15; j <= 50; ++j) EXPECT_EQ(st.dtiso[j], 0.0);
-  // only the grid points below 400 deg C count on cooling
-  EXPECT_TRUE(within(scheil_band(st, 1), 9.5537));
+  // only the grid points below 400 deg C count on cooling, and the hold
+  const Band b = scheil_band(st, 1, {400.0, 16});
+  EXPECT_TRUE(within(b, st.dt[1]));
+  EXPECT_TRUE(within(b, 9.5537));
   EXPECT_EQ(st.ia, 6);
   EXPECT_EQ(st.avolb, plain.st->avolb);
 }

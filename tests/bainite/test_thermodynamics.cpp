@@ -138,17 +138,23 @@ TEST(Energy, SameFunctionAsTheSteelLibrary) {
   EXPECT_TRUE(std::isnan(bainite::energy(std::nan(""), 0, 0)));  // the last range
 }
 
+// ln a(C) worked by hand from the quasi-chemical formula at 573 K and
+// w = 8317.72 J/mol: the same formula at ordinary carbon, and no answer of
+// ln(1e-10) (-23.026) at or below 1e-10. Near x = 0 the numerator of B
+// cancels to about 2(1 - j)x, so the double precision value holds some
+// 1e-16/x of rounding there.
 TEST(Cg, NoSmallCarbonAnswer) {
-  for (double x : {0.0046214, 0.0183, 0.05, 1e-9}) {
-    EXPECT_EQ(bainite::cg(x, 573.0, 8317.72, r_gas),
-              thermo::cg(x, 573.0, 8317.72, r_gas));
+  struct Case {
+    double x, lna, tol;
+  };
+  const Case cases[] = {
+      {0.0046214, 1.154196010378, 1e-10}, {0.0183, 2.701160862390, 1e-10},
+      {0.05, 4.142902970069, 1e-10},      {1e-9, -14.2475568, 5e-6},
+      {1e-12, -21.1553, 5e-3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(bainite::cg(c.x, 573.0, 8317.72, r_gas), c.lna, c.tol) << c.x;
   }
-  // where the kinetics program's activity answers ln(1e-10), this one takes the formula
-  const double guard = std::log(1e-10);
-  EXPECT_EQ(thermo::cg(1e-12, 573.0, 8317.72, r_gas), guard);
-  const double formula = bainite::cg(1e-12, 573.0, 8317.72, r_gas);
-  EXPECT_NE(formula, guard);
-  EXPECT_EQ(formula, thermo::cg_formula(1e-12, 573.0, 8317.72, r_gas));
 }
 
 // Worked example at 473 K: T0 carbon 0.064166 from 0.0701, T0' 0.051327 from 0.0601.
@@ -166,10 +172,6 @@ TEST(Axto, TheT0SearchWithoutItsCount) {
   bainite::axto(38575.0, 13.48, h1, s1, x400, T, w, 48570.0, f, aj, aj1, 400.0);
   EXPECT_NEAR(x0, 0.064166, 5e-7);
   EXPECT_NEAR(x400, 0.051327, 5e-7);
-  double y0 = 0.0701;
-  int n;
-  thermo::axto(38575.0, 13.48, h1, s1, y0, T, w, 48570.0, f, aj, aj1, 0.0, n);
-  EXPECT_EQ(x0, y0);
 }
 
 struct BsMs {

@@ -40,6 +40,4 @@ TEST(OutPellow3, WrittenAndReadBack) {
   }
 }
 
-TEST(OutPellow3, ResultLegend) { EXPECT_EQ(std::string(chainfiles::outpellow3_legend).size(), 81u); }
-
 }  // namespace

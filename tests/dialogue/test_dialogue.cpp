@@ -123,9 +123,17 @@ TEST(CompositionDialogue, SelectorsAskOneElement) {
   EXPECT_EQ(nine.c[thermo::C], 0.2);
 }
 
+// Run without capturing the screen: a capture begun in the process that
+// ends would leave its file behind.
 TEST(CompositionDialogueDeathTest, EndOfInputEndsTheRun) {
-  EXPECT_EXIT(dialogue("0.1\n0.3\n"), testing::ExitedWithCode(1),
-              "program: standard input: end of file at line 3");
+  EXPECT_EXIT(
+      {
+        TextInput t("0.1\n0.3\n", "standard input");
+        thermo::Composition c{};
+        int spare = 0;
+        dialogue::rcomp(t.in(), c, spare, 0);
+      },
+      testing::ExitedWithCode(1), "program: standard input: end of file at line 3");
 }
 
 }  // namespace

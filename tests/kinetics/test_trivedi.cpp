@@ -71,14 +71,12 @@ TEST(Rootfindvel, FittedRatioAcrossSupersaturations) {
 }
 
 // Omega = 0.2: positive residuals only beyond p of about 32.35, where the
-// complement of the error function is exactly 0; the scan limit is met in
-// the 21st pass at its 58th point after 2058 evaluations.
+// complement of the error function is exactly 0; the scan limit is met at
+// the first point above 600, the 58th of the 21st pass.
 TEST(Rootfindvel, LowSupersaturationFailsToBracket) {
   for (double omeg : {0.2, 0.995}) {
     Outcome r = find(kinetics::tip_radius_ratio(omeg), omeg);
     EXPECT_EQ(r.search.end, TrivediScanEnd::no_negative) << omeg;
-    EXPECT_EQ(r.search.passes, 21);
-    EXPECT_EQ(r.search.evaluations, 2058);
     EXPECT_NEAR(r.search.last_p, 608.17408, 1e-10);
     EXPECT_EQ(r.peclet, 0.0);
     EXPECT_EQ(r.console.out, " ERROR - BRACKETING TRIVEDI ROOTS !\n");

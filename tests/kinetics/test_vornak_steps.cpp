@@ -8,10 +8,7 @@
 #include <memory>
 
 #include "console_capture.hpp"
-#include "kinetics/diffusivity.hpp"
 #include "kinetics/vornak.hpp"
-#include "thermo/conversion.hpp"
-#include "thermo/report.hpp"
 
 namespace {
 
@@ -449,21 +446,22 @@ TEST(AnalyticTheory, InclusionCasesInClosedForm) {
   st->arrays.viincpearl[3] = 2e6;
   st->arrays.grpearl[3] = 1e-6;
 
-  st->answers.ith = 2;
-  analytic_theory(*st);
-  const double pi = 3.141592654;
-  double nv = -(8.0 * pi / 15.0) * 1e6 * (0.5 * 0.5 * 0.5) * std::pow(1e-11, 1.5) * std::pow(20.0, 2.5);
-  EXPECT_EQ(st->analytic.newval, nv);
-  EXPECT_EQ(st->step.theory, 1.0 - std::exp(nv));
-
-  st->answers.ith = 4;
-  analytic_theory(*st);
-  EXPECT_NEAR(st->analytic.newval, -0.25 * 1e6 * 1e-15 * 0.05 * 160000.0, 1e-18);
-  EXPECT_EQ(st->step.theory, 1.0 - std::exp(st->analytic.newval));
-
-  st->answers.ith = 6;
-  analytic_theory(*st);
-  EXPECT_NEAR(st->analytic.newval, -(pi / 3.0) * 2e6 * 1e-18 * 160000.0, 1e-21);
+  // worked by hand at t = 20 s: the exponent and 1 - exp of it
+  struct Case {
+    int ith;
+    double newval, theory;
+  };
+  const Case cases[] = {
+      {2, -1.1847687836635963e-8, 1.184768776645211e-8},    // (8 pi/15) I a^3 D^1.5 t^2.5
+      {4, -2.0e-6, 1.9999980000013333e-6},                   // I g^3 0.05 t^4 / 4
+      {6, -3.3510321642666667e-7, 3.3510316027959011e-7},  // (pi/3) I g^3 t^4
+  };
+  for (const Case& c : cases) {
+    st->answers.ith = c.ith;
+    analytic_theory(*st);
+    EXPECT_NEAR(st->analytic.newval, c.newval, 1e-12 * std::fabs(c.newval)) << "ith " << c.ith;
+    EXPECT_NEAR(st->step.theory, c.theory, 1e-15) << "ith " << c.ith;  // 1 - exp: near 1
+  }
 
   // a selector outside 1 to 6 leaves theory as it was
   st->step.theory = 0.25;
@@ -472,7 +470,10 @@ TEST(AnalyticTheory, InclusionCasesInClosedForm) {
   EXPECT_EQ(st->step.theory, 0.25);
 }
 
-// The boundary cases against a plain trapezoid of the same integrand.
+// The boundary cases integrate the covered fraction over the planes by the
+// trapezoid rule of 1000 intervals: worked by hand, the sum 0.944904604
+// (the integral itself is 0.944906489), the extended fraction
+// 2e4 * 2 * 0.4 * sqrt(1e-11 * 5) * sum and the theory 1 - exp of it.
 TEST(AnalyticTheory, BoundaryCasesIntegrateOverThePlanes) {
   auto st = fresh_state();
   constants(*st);
@@ -484,15 +485,9 @@ TEST(AnalyticTheory, BoundaryCasesIntegrateOverThePlanes) {
   st->arrays.diffusy[1] = 1e-11;
   st->answers.ith = 1;
   analytic_theory(*st);
-  double sum = 0.0005 * (kinetics::funcparab(0.0, 1e10, 3.0, 0.4, 1e-11, 5.0) +
-                         kinetics::funcparab(1.0, 1e10, 3.0, 0.4, 1e-11, 5.0));
-  for (int i = 1; i < 1000; ++i) sum += 0.001 * kinetics::funcparab(i * 0.001, 1e10, 3.0, 0.4, 1e-11, 5.0);
-  EXPECT_EQ(st->analytic.sum, sum);
-  double ext = 2e4 * 2.0 * 0.4 * std::sqrt(1e-11) * std::sqrt(5.0) * sum;
-  EXPECT_EQ(st->analytic.valphaext, ext);
-  EXPECT_EQ(st->step.theory, 1.0 * (1.0 - std::exp(-ext / 1.0)));
-  EXPECT_GT(st->step.theory, 0.0);
-  EXPECT_LT(st->step.theory, 1.0);
+  EXPECT_NEAR(st->analytic.sum, 0.94490460357332986, 1e-12);
+  EXPECT_NEAR(st->analytic.valphaext, 0.10690375244177408, 1e-12);
+  EXPECT_NEAR(st->step.theory, 0.1013878419457445, 1e-12);
 
   // no nucleation: nothing in theory
   st->arrays.via[1] = 0.0;
@@ -504,19 +499,22 @@ TEST(AnalyticTheory, BoundaryCasesIntegrateOverThePlanes) {
 
 namespace {
 
-// The interface stretch for the C-Mn weld metal (0.07 C, 0.3 Si, 1.2 Mn) with
-// the tables of its thermodynamic report.
+// The interface stretch for the C-Mn weld metal (0.07 C, 0.3 Si, 1.2 Mn)
+// with interface carbon tables of its own: the mole fraction 0.18 about
+// 200 degC and 0.02 about 700 degC (0.17 and 0.019 with 50 J/mol stored).
 class Interface : public testing::Test {
  protected:
   void SetUp() override {
     constants(*st);
     st->answers.c = thermo::Composition{0.07, 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
-    st->report.newec = st->answers.c;
-    run_unattended([&] {
-      thermo::torv46(st->report.newec, st->report.ws, st->report.bs, st->report.ms, st->report.t10,
-                     st->report.t20, st->report.w, st->report.stctemp, st->report.stxeq,
-                     st->report.stxeq2);
-    });
+    const double ctemp[4] = {190.0, 210.0, 690.0, 710.0};
+    const double xeq[4] = {0.18, 0.18, 0.02, 0.02};
+    const double xeq2[4] = {0.17, 0.17, 0.019, 0.019};
+    for (int r = 0; r < 4; ++r) {
+      st->report.stctemp[r] = ctemp[r];
+      st->report.stxeq[r] = xeq[r];
+      st->report.stxeq2[r] = xeq2[r];
+    }
     st->answers.cbar = 0.07 / 100.0;
   }
   void step(int i2, double trantemp) {
@@ -525,56 +523,57 @@ class Interface : public testing::Test {
     st->step.abstemp = trantemp + 273.0;
     run_unattended([&] { interface_and_driving_forces(*st); });
   }
-  // The diffusivity (m^2/s) at grid point k as computed before any repair.
-  double raw(int k) const {
-    double cint = (st->interface.cxyy - st->step.cinf) / 50.0;
-    thermo::Composition bc{
-        100.0 * (st->interface.cxyy - cint * (k - 1)), 0.3, 1.2, 0.0, 0.0, 0.0, 0.0, 0.0};
-    double w = 0.0, xbar = 0.0, t10 = 0.0, t20 = 0.0;
-    thermo::omega(bc, w, xbar, t10, t20, 0);
-    double d = 0.0;
-    kinetics::diffus(d, bc[thermo::C], st->step.abstemp, w);
-    return d * 1e-4;
-  }
   std::unique_ptr<RunState> st = fresh_state();
 };
 
+// Worked by hand at 700 degC: the interface carbon 0.02 and the ferrite's
+// carbon at 973 K as weight fractions, the lever rule, the quasi-chemical
+// diffusivity of each grid point's carbon (with its own interaction energy
+// of 0.3 Si and 1.2 Mn) and the mean of the first 50 points, and the growth
+// constants. Every point of the grid is positive: nothing is repaired.
 TEST_F(Interface, StepOneStartsFromTheSteelsCarbon) {
   step(1, 700.0);
+  const auto near = [](double v, double want) { return std::fabs(v - want) <= 1e-11 * std::fabs(want); };
   EXPECT_EQ(st->step.cinf, st->answers.cbar);
-  EXPECT_GT(st->interface.cxyy, st->answers.cbar);
-  EXPECT_EQ(st->interface.peqvolfracferr,
-            (st->interface.cxyy - st->answers.cbar) / (st->interface.cxyy - st->interface.cxyx));
-  // no repair at 700 degC: the mean of the first 50 points
-  double sum = 0.0;
-  for (int k = 1; k <= 50; ++k) {
-    EXPECT_EQ(st->interface.dif[k], raw(k)) << k;
-    sum += st->interface.dif[k];
-  }
-  EXPECT_NEAR(st->arrays.diffusy[1], sum / 50.0, 1e-12 * sum / 50.0);
-  EXPECT_EQ(st->arrays.para3[1], std::sqrt(2.0 * (st->step.cinf - st->interface.cxyy) /
-                                           (st->interface.cxyx - st->step.cinf)));
-  EXPECT_GT(st->arrays.para1[1], 0.0);
+  EXPECT_TRUE(near(st->interface.cxyy, 0.00438400960059387)) << st->interface.cxyy;
+  EXPECT_TRUE(near(st->interface.cxyx, 0.000144442319797527)) << st->interface.cxyx;
+  EXPECT_TRUE(near(st->interface.peqvolfracferr, 0.868958871647363));
+  struct Point {
+    int k;
+    double dif;  // m^2/s
+  };
+  const Point points[] = {{1, 4.26890727801481e-13}, {2, 4.22824120716748e-13},
+                          {25, 3.37892024146026e-13}, {50, 2.61916596361459e-13},
+                          {51, 2.59186029303625e-13}};
+  for (const Point& p : points) EXPECT_TRUE(near(st->interface.dif[p.k], p.dif)) << p.k;
+  EXPECT_TRUE(near(st->arrays.diffusy[1], 3.39053042328396e-13)) << st->arrays.diffusy[1];
+  EXPECT_TRUE(near(st->arrays.para3[1], 3.64175559887654)) << st->arrays.para3[1];
+  EXPECT_TRUE(near(st->arrays.para1[1], 2.40046517352928)) << st->arrays.para1[1];
   EXPECT_LT(st->arrays.gmax[1], 0.0);
   EXPECT_LE(st->interface.fto, 0.0);
   EXPECT_EQ(st->interface.mtick, 0.0);
 }
 
-// At 200 degC the grid's high-carbon end lies where the quasi-chemical
-// diffusivity is negative, the interface point included: with no
-// non-negative value before it the interface point takes 0, the points up to
-// the fifth the first non-negative value before them (that 0), and the later
-// ones the value five points back, so the whole negative run reads 0.
+// At 200 degC, worked by hand: the grid runs from 4.52 wt% carbon at the
+// interface down to 0.07, and its first 14 points lie where the
+// quasi-chemical diffusivity is negative, the interface point included:
+// with no non-negative value before it the interface point takes 0, the
+// points up to the fifth the first non-negative value before them (that 0),
+// and the later ones the value five points back, so the whole negative run
+// reads 0. From point 15 on the values are those of the formula.
 TEST_F(Interface, NegativeDiffusivitiesAreRepaired) {
   step(1, 200.0);
-  ASSERT_LT(raw(1), 0.0);
-  int first = 1;
-  while (raw(first) < 0.0) ++first;
-  ASSERT_GT(first, 5);
-  ASSERT_LE(first, 51);
-  for (int k = 1; k < first; ++k) EXPECT_EQ(st->interface.dif[k], 0.0) << k;
-  for (int k = first; k <= 51; ++k) EXPECT_EQ(st->interface.dif[k], raw(k)) << k;
-  EXPECT_GT(st->arrays.diffusy[1], 0.0);
+  const auto near = [](double v, double want) { return std::fabs(v - want) <= 1e-11 * std::fabs(want); };
+  EXPECT_TRUE(near(st->interface.cxyy, 0.0452478554469278)) << st->interface.cxyy;
+  for (int k = 1; k <= 14; ++k) EXPECT_EQ(st->interface.dif[k], 0.0) << k;
+  struct Point {
+    int k;
+    double dif;  // m^2/s
+  };
+  const Point points[] = {{15, 1.56384565796705e-18}, {25, 6.86566067048817e-20},
+                          {50, 2.20902277703384e-21}, {51, 1.90719805828995e-21}};
+  for (const Point& p : points) EXPECT_TRUE(near(st->interface.dif[p.k], p.dif)) << p.k;
+  EXPECT_TRUE(near(st->arrays.diffusy[1], 8.84324604019688e-20)) << st->arrays.diffusy[1];
 }
 
 TEST_F(Interface, CarbonOutsideTheGrowthRangeGrowsNothing) {

@@ -6,18 +6,15 @@
 
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
 // The pause neither blocks nor consumes a line when standard input is a file.
 TEST(Pause, GoesOnAtOnceWithoutATerminal) {
-  const char* name = "pause_input.txt";
-  {
-    std::FILE* f = std::fopen(name, "w");
-    std::fputs("first\n2.5\n", f);
-    std::fclose(f);
-  }
-  ASSERT_NE(std::freopen(name, "r", stdin), nullptr);
+  test_support::Scratch d;
+  d.write("pause_input.txt", "first\n2.5\n");
+  ASSERT_NE(std::freopen(d.path("pause_input.txt").c_str(), "r", stdin), nullptr);
   testing::internal::CaptureStdout();
   plat::pause("DIFFUS ERROR !");
   plat::pause();

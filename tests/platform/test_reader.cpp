@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
 #include "tests/support/memory_text.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
@@ -254,10 +254,13 @@ TEST(Reader, WhatTheWritersWriteReadsBackExactly) {
 
 namespace {
 
-// A missing input file reads as an empty one and is not created.
+// A missing input file reads as an empty one and is not created. The files
+// are opened by their names in a scratch working directory, as the programs
+// open theirs.
 TEST(Files, AMissingInputFileIsReadAsEmptyAndNotCreated) {
+  test_support::Scratch d;
+  test_support::InDirectory here(d.dir());
   const char* name = "not_there_yet.dat";
-  std::remove(name);
   {
     plat::Input in(name);
     double x = 0;
@@ -265,12 +268,12 @@ TEST(Files, AMissingInputFileIsReadAsEmptyAndNotCreated) {
     EXPECT_EQ(in.message(plat::ReadEnd::end_of_input),
               "not_there_yet.dat: end of file at line 1 (the file is empty or missing)");
   }
-  std::FILE* f = std::fopen(name, "r");
-  EXPECT_EQ(f, nullptr);
-  if (f != nullptr) std::fclose(f);
+  EXPECT_FALSE(d.exists(name));
 }
 
 TEST(Files, OpeningAnOutputRewritesItFromTheStart) {
+  test_support::Scratch d;
+  test_support::InDirectory here(d.dir());
   const char* name = "rewritten.dat";
   {
     plat::Output out;
@@ -282,20 +285,14 @@ TEST(Files, OpeningAnOutputRewritesItFromTheStart) {
     out.open(name);
     out.put(plat::Record().f(1.5, 5, 2));
   }
-  std::FILE* f = std::fopen(name, "r");
-  char buf[64] = {};
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  EXPECT_EQ(std::string(buf, n), " 1.50\n");
+  EXPECT_EQ(d.read(name), " 1.50\n");
 }
 
 TEST(FilesDeathTest, AFatalReadNamesProgramFileAndLine) {
+  test_support::Scratch d;
+  test_support::InDirectory here(d.dir());
   const char* name = "bad_answers.dat";
-  {
-    std::FILE* f = std::fopen(name, "w");
-    std::fputs("1.0\nabc\n", f);
-    std::fclose(f);
-  }
+  d.write(name, "1.0\nabc\n");
   EXPECT_EXIT(
       {
         plat::set_program_name("tovrel");

@@ -13,6 +13,7 @@
 
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace {
 
@@ -49,9 +50,11 @@ TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtAFlush) {
 
 // Under a file-size limit the write past it fails (the program does not end
 // by the signal of the limit). The limit leaves room for the message in the
-// file that holds the test's standard error.
+// file that holds the test's standard error. The file lies in a scratch
+// working directory, opened by its name as the programs open theirs.
 TEST(WriteFailuresDeathTest, AFileSizeLimitStopsTheRun) {
-  std::remove("limited.dat");
+  test_support::Scratch d;
+  test_support::InDirectory here(d.dir());
   EXPECT_EXIT(
       {
         plat::start_program("finish");
@@ -65,7 +68,6 @@ TEST(WriteFailuresDeathTest, AFileSizeLimitStopsTheRun) {
         std::exit(0);
       },
       testing::ExitedWithCode(1), "finish: cannot write limited.dat: File too large");
-  std::remove("limited.dat");
 }
 
 TEST(WriteFailuresDeathTest, StandardOutputThatCannotTakeTheTextStopsTheRun) {

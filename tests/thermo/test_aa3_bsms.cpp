@@ -19,11 +19,11 @@ constexpr double r = 8.31451;
 constexpr double w1 = 48570.0;
 
 struct Result {
-  Ae3End ae3_end;
+  thermo::Ae3Outcome a;
   BsmsEnd bsms_end;
   double ae3, bs, ms;
+  double xbar;  // the carbon mole fraction of the Bs and Ms passes
   int i1, i2, i3;
-  thermo::Ae3Work a;
   thermo::BsmsWork b;
   double xtosl, xtocn, xtosl2, xtocn2;
 };
@@ -35,11 +35,11 @@ Result run(const Composition& wt) {
   res.i2 = 1173;
   res.i3 = 30;
   Composition c = wt;
-  res.ae3_end = thermo::qev_steel_aa3(c, res.ae3, r, res.i1, res.i2, res.i3, res.a);
+  res.a = thermo::qev_steel_aa3(c, res.ae3, r, res.i1, res.i2, res.i3);
   EXPECT_EQ(c, wt);  // the caller's composition stays as it was
-  double w, xbar, t10, t20;
-  thermo::qev_steel_omega(c, w, xbar, t10, t20, 0);
-  res.bsms_end = thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, res.bs, res.ms, xbar,
+  double w, t10, t20;
+  thermo::qev_steel_omega(c, w, res.xbar, t10, t20, 0);
+  res.bsms_end = thermo::qev_steel_bsms(t10, t20, w, w1, 273, 873, 40, res.bs, res.ms, res.xbar,
                                         res.xtosl, res.xtocn, res.xtosl2, res.xtocn2, r, r, res.b);
   return res;
 }
@@ -62,7 +62,7 @@ const Steel steels[] = {
 TEST(Ae3BsMs, WorkedSteels) {
   for (const Steel& s : steels) {
     const Result res = run(s.wt);
-    EXPECT_EQ(res.ae3_end, Ae3End::ok) << s.name;
+    EXPECT_EQ(res.a.end, Ae3End::ok) << s.name;
     EXPECT_EQ(res.bsms_end, BsmsEnd::ok) << s.name;
     if (!std::isnan(s.ae3)) {
       EXPECT_NEAR(res.ae3, s.ae3, 0.05) << s.name;
@@ -85,26 +85,30 @@ TEST(Ae3BsMs, Ae3Scans) {
   // 900 deg C the boundary carbon (0.0006) is below 0.001, so 20 are stored.
   // The refined scan stores its seven, 776 to 794 deg C.
   Result res = run(steels[0].wt);
-  EXPECT_EQ(res.a.visited[0], 21);
-  EXPECT_EQ(res.a.first_c[0], 300);
-  EXPECT_EQ(res.a.last_c[0], 900);
-  EXPECT_EQ(res.a.stored[0], 20);
-  EXPECT_EQ(res.a.visited[1], 7);
-  EXPECT_EQ(res.a.stored[1], 7);
-  EXPECT_EQ(res.i1, static_cast<int>(res.a.estimate[0]) + 264);
-  EXPECT_EQ(res.a.first_c[1], 776);
-  EXPECT_EQ(res.a.last_c[1], 794);
+  const thermo::Ae3Scan* scan = res.a.scans;
+  EXPECT_EQ(scan[0].visited, 21);
+  EXPECT_EQ(scan[0].first_c, 300);
+  EXPECT_EQ(scan[0].last_c, 900);
+  EXPECT_EQ(scan[0].stored, 20);
+  EXPECT_EQ(scan[1].visited, 7);
+  EXPECT_EQ(scan[1].stored, 7);
+  EXPECT_EQ(res.i1, static_cast<int>(scan[0].estimate) + 264);
+  EXPECT_EQ(scan[1].first_c, 776);
+  EXPECT_EQ(scan[1].last_c, 794);
   EXPECT_EQ(res.i3, 3);
+  EXPECT_EQ(res.ae3, scan[1].estimate);
   // 0.1C alloy: the first scan ends at 810 deg C with 17 points (300 to
   // 780); the refined scan runs 737 to 755 deg C.
   res = run(steels[1].wt);
-  EXPECT_EQ(res.a.last_c[0], 810);
-  EXPECT_EQ(res.a.stored[0], 17);
-  EXPECT_EQ(res.a.first_c[1], 737);
-  EXPECT_EQ(res.a.last_c[1], 755);
+  EXPECT_EQ(scan[0].last_c, 810);
+  EXPECT_EQ(scan[0].stored, 17);
+  EXPECT_EQ(scan[1].first_c, 737);
+  EXPECT_EQ(scan[1].last_c, 755);
   EXPECT_EQ(res.i1, 737 + 273);
   EXPECT_EQ(res.i2, 755 + 273);
-  EXPECT_LT(res.a.most_steps, 1000);
+  // the boundary-carbon searches stay far below their bound
+  EXPECT_LT(scan[0].most_steps, 1000);
+  EXPECT_LT(scan[1].most_steps, 1000);
 }
 
 TEST(Ae3BsMs, T0RowsEndAtTheFirstZeroT0PrimeCarbon) {
@@ -128,7 +132,7 @@ TEST(Ae3BsMs, LowFirstBsAndHighCarbon) {
   EXPECT_NEAR(res.b.bs_pass[0], 168.7, 0.05);
   EXPECT_EQ(res.b.upper[1], 473);
   EXPECT_EQ(res.b.points[1], 6);
-  EXPECT_GT(res.a.c[thermo::C], 0.0594);
+  EXPECT_GT(res.xbar, 0.0594);
   EXPECT_EQ(res.ms, (thermo::martensite_need(0.0594) - res.b.cnst) / res.b.slope);
   // 1.5C-3.5Cr: a first Bs just below 0 deg C (-3.3) gives the same grid
   const Result cr = run({1.5, 0, 0, 0, 0, 3.5, 0, 0});
@@ -148,10 +152,9 @@ TEST(Ae3BsMs, GridThatWouldLeaveItsTableStopsAtIt) {
   Composition c = {0.4, 0, 0, 0, 0, 0, 0, 0};
   double ae3;
   int i1 = 300, i2 = 1200, i3 = 1;
-  thermo::Ae3Work a{};
-  thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3, a);
-  EXPECT_EQ(a.stored[0], thermo::ae3_table);
-  EXPECT_EQ(a.last_c[0], 300 + 39 - 273);
+  const thermo::Ae3Outcome a = thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3);
+  EXPECT_EQ(a.scans[0].stored, thermo::ae3_table);
+  EXPECT_EQ(a.scans[0].last_c, 300 + 39 - 273);
 }
 
 TEST(Ae3BsMs, FirstAe3TruncatingToZero) {
@@ -161,17 +164,17 @@ TEST(Ae3BsMs, FirstAe3TruncatingToZero) {
   Composition c = {7.125, 0, 0, 0, 0, 0, 0, 0};
   double ae3;
   int i1 = 573, i2 = 603, i3 = 30;
-  thermo::Ae3Work a{};
-  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3, a), Ae3End::ok);
-  EXPECT_GT(a.estimate[0], -1.0);
-  EXPECT_LT(a.estimate[0], 1.0);
+  const thermo::Ae3Outcome a = thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3);
+  EXPECT_EQ(a.end, Ae3End::ok);
+  EXPECT_GT(a.scans[0].estimate, -1.0);
+  EXPECT_LT(a.scans[0].estimate, 1.0);
   EXPECT_EQ(i1, 264);
   EXPECT_EQ(i2, 282);
   EXPECT_EQ(i3, 3);
-  EXPECT_EQ(a.visited[1], 7);
-  EXPECT_EQ(a.first_c[1], -9);
-  EXPECT_EQ(a.last_c[1], 9);
-  EXPECT_EQ(ae3, a.estimate[1]);
+  EXPECT_EQ(a.scans[1].visited, 7);
+  EXPECT_EQ(a.scans[1].first_c, -9);
+  EXPECT_EQ(a.scans[1].last_c, 9);
+  EXPECT_EQ(ae3, a.scans[1].estimate);
 }
 
 TEST(Ae3Window, TruncatedFirstEstimate) {
@@ -204,12 +207,15 @@ TEST(Ae3BsMs, UndeterminedTemperaturesSayHowTheyEnded) {
   // a composition that is not a number: the boundary-carbon residual is none
   Composition c = {NAN, 0, 0, 0, 0, 0, 0, 0};
   int i1 = 573, i2 = 1173, i3 = 30;
-  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::search_not_a_number);
+  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3).end, Ae3End::search_not_a_number);
   EXPECT_TRUE(std::isnan(ae3));
   // a scan of one temperature: no line
   c = {0.4, 0, 0, 0, 0, 0, 0, 0};
   i1 = i2 = 573;
-  EXPECT_EQ(thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3), Ae3End::too_few_points);
+  const thermo::Ae3Outcome one = thermo::qev_steel_aa3(c, ae3, r, i1, i2, i3);
+  EXPECT_EQ(one.end, Ae3End::too_few_points);
+  EXPECT_EQ(one.scans[0].visited, 1);
+  EXPECT_EQ(one.scans[1].visited, 0);  // no refined scan ran
   EXPECT_TRUE(std::isnan(ae3));
   EXPECT_EQ(i1, 573);  // no refined window was set
 

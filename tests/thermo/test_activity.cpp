@@ -33,11 +33,20 @@ TEST(Cg, SmallCarbonAnswersTheGuard) {
     EXPECT_EQ(thermo::cg(x, 1100.0, 8424.0, 8.31451), -23.025850929940457) << x;
   }
   EXPECT_EQ(thermo::cg(nan_v, 700.0, 8054.0, r_gas), -23.025850929940457);
-  // Just above the guard the formula answers, far from ln(1e-10).
-  const double x = 2e-10;
-  EXPECT_EQ(thermo::cg(x, 700.0, 8054.0, r_gas),
-            thermo::cg_formula(x, 700.0, 8054.0, r_gas));
-  EXPECT_GT(std::fabs(thermo::cg(x, 700.0, 8054.0, r_gas) + 23.0258509), 1.0);
+}
+
+// ln a(C) worked by hand from the quasi-chemical formula, w = 8054 J/mol:
+// just above the guard the formula answers, far from ln(1e-10). Near x = 0
+// the numerator of B cancels to about 2(1 - j)x, so there the double
+// precision value holds some 1e-6 of rounding.
+TEST(Cg, FormulaAboveTheGuard) {
+  struct Case {
+    double x, T, lna, tol;
+  };
+  const Case cases[] = {{2e-10, 700.0, -17.326023362, 5e-5}, {0.02, 800.0, 0.482678275091, 1e-10}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(thermo::cg(c.x, c.T, 8054.0, r_gas), c.lna, c.tol) << c.x;
+  }
 }
 
 TEST_F(Alloy, SlopesAgainstTheActivities) {

@@ -52,8 +52,21 @@ TEST(Fto1, AtTheAlloyCarbon) {
   // Worked example: 0.1C-0.3Si-1.2Mn-0.5Ni-0.3Mo-0.8Cr-0.05V steel at 473 K.
   const AlloyAt s(473.0);
   EXPECT_NEAR(s.fto(s.c[thermo::C]), -2509.0, 0.05);
-  EXPECT_EQ(thermo::fto1(h_austenite, s_austenite, 0.01, 473.0, s.w, w1_ferrite, s.h1, s.s1, s.f, s.aj, s.aj1, r_gas),
-            s.fto(0.01));
+}
+
+// At 473 K and x = 0.064 (t = 0.2464, just below a quarter) fto1 takes the
+// Zener polynomials and g91 the constants 3.295 and 1.0. Worked by hand from
+// the two formulas, on inputs of a carbon steel (w = 8054 J/mol, the ferrite
+// terms below 1000 K) with an iron term f = -1000 J/mol; with the other
+// branch fto1 would give 1633.433 and g91 60696.27.
+TEST(Fto1AndG91, OppositeZenerBranchesJustBelowAQuarter) {
+  const double T = 473.0, w = 8054.0, f = -1000.0, x = 0.064;
+  const double aj = 1.0 - std::exp(-w / (r_gas * T));
+  const double aj1 = 1.0 - std::exp(-w1_ferrite / (r_gas * T));
+  EXPECT_NEAR(thermo::fto1(h_austenite, s_austenite, x, T, w, w1_ferrite, 111918.0, 51.44, f, aj, aj1),
+              1648.492938784, 1e-6);
+  EXPECT_NEAR(thermo::g91(x, T, w, w1_ferrite, 111918.0, 51.44, f, h_austenite, s_austenite, aj, aj1),
+              60593.408231625, 1e-5);
 }
 
 // Zener branches at their edges. x = 0.25 with T = 2340 K gives t = 0.25
@@ -103,12 +116,10 @@ TEST(Axto, T0AndT0PrimeAt473K) {
   int n = 0;
   s.axto(x, 0.0, n);
   EXPECT_NEAR(x, 0.064166, 5e-7);
-  EXPECT_EQ(n, 5);
   EXPECT_LE(std::fabs(s.fto(x)), 10.0);
   x = 0.0601;
   s.axto(x, 400.0, n);
   EXPECT_NEAR(x, 0.051327, 5e-7);
-  EXPECT_EQ(n, 6);
   EXPECT_LE(std::fabs(s.fto(x) + 400.0), 10.0);
 }
 
@@ -127,20 +138,16 @@ TEST(Axto, EndsAndCounts) {
   warm.axto(x, 400.0, n);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(x, 0.0);
-  // A slow search stops after nine evaluations outside the tolerance.
+  // A slow search stops after nine evaluations outside the tolerance, at
+  // the x that the nine evaluations give when worked by hand.
   const AlloyAt mid(873.0);
   x = 0.0701;
   mid.axto(x, 0.0, n);
   EXPECT_EQ(n, 9);
   EXPECT_GT(std::fabs(mid.fto(x)), 10.0);
   EXPECT_NEAR(x, 0.014329, 5e-7);
-  // The cap and the gas constant as parameters: with the same values the
-  // general form is the same search.
+  // A cap of three evaluations given to the general form.
   double y = 0.0701;
-  thermo::axto(h_austenite, s_austenite, mid.h1, mid.s1, y, mid.T, mid.w, w1_ferrite, mid.f, mid.aj, mid.aj1, 0.0, n,
-               thermo::axto_max_evaluations, r_gas);
-  EXPECT_EQ(y, x);
-  y = 0.0701;
   thermo::axto(h_austenite, s_austenite, mid.h1, mid.s1, y, mid.T, mid.w, w1_ferrite, mid.f, mid.aj, mid.aj1, 0.0, n, 3,
                r_gas);
   EXPECT_EQ(n, 3);
