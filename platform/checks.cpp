@@ -71,10 +71,15 @@ void require_within(std::string_view where, std::string_view what, double v, dou
                     double highest, std::string_view unit, std::string_view whose) {
   require_finite(where, what, v, unit);
   if (lowest <= v && v <= highest) return;
+  refuse(where, outside_text(what, v, lowest, highest, unit, whose));
+}
+
+std::string outside_text(std::string_view what, double v, double lowest, double highest,
+                         std::string_view unit, std::string_view whose) {
   std::string range = whose.empty() ? std::string() : std::string(whose) + " range ";
   range += value_text(lowest) + " to " + value_text(highest);
   if (!unit.empty()) range += " " + std::string(unit);
-  refuse(where, quantity(what, v, unit) + " lies outside " + range);
+  return quantity(what, v, unit) + " lies outside " + range;
 }
 
 }  // namespace plat

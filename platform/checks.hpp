@@ -35,4 +35,9 @@ void require_not_negative(std::string_view where, std::string_view what, double 
 void require_within(std::string_view where, std::string_view what, double v, double lowest,
                     double highest, std::string_view unit, std::string_view whose);
 
+// The reason that require_within gives for a value outside its range:
+// "<what> <value> <unit> lies outside [<whose> range ]<lowest> to <highest> <unit>".
+std::string outside_text(std::string_view what, double v, double lowest, double highest,
+                         std::string_view unit, std::string_view whose);
+
 }  // namespace plat
