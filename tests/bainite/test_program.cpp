@@ -177,7 +177,9 @@ TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
   RunResult r = d.run(PELLOW4_EXE, answers("600 0.5 1.0 1", "1.0", "2.5"));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
+  EXPECT_EQ(r.err,
+            "pellow4: standard input: end of input at line 11, after carbon (line 4) was asked "
+            "again on line 5: carbon 2.5 wt% lies outside 0.0001 to 2 wt%\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);
   EXPECT_FALSE(d.exists("outpellow3.dat"));
   EXPECT_EQ(d.read("A"), "");
