@@ -9,7 +9,7 @@ namespace {
 constexpr dialogue::AnswerRule answer_tiso{"the isothermal transformation temperature", "C",
                                            dialogue::Need::finite};
 constexpr dialogue::AnswerRule answer_vprior{"the prior volume fraction of allotriomorphic ferrite",
-                                             "", dialogue::Need::finite};
+                                             "", dialogue::Need::fraction};
 constexpr dialogue::AnswerRule answer_timiso{"the isothermal transformation time", "s",
                                              dialogue::Need::finite};
 constexpr dialogue::AnswerRule answer_cool{"the cooling rate", "C/s", dialogue::Need::positive};

@@ -1,7 +1,8 @@
 // The answers of the bainite stage that its model takes only when they are
-// finite, and the cooling rate only above 0 (it divides the Scheil terms):
-// an answer that is not ends the run with one line naming the answer line,
-// the value and the reason (status 1).
+// finite, the prior-ferrite fraction only within 0 to 1 (the stage's
+// fractions are of ferrite plus austenite), and the cooling rate only above
+// 0 (it divides the Scheil terms): an answer that is not ends the run with
+// one line naming the answer line, the value and the reason (status 1).
 #pragma once
 
 #include "bainite/pellow4.hpp"

@@ -221,7 +221,7 @@ TEST(LeanAustenite, BainiteIsHeldAtTheWholeAustenite) {
 // A high-silicon steel with no austenite beside its prior ferrite: nothing
 // to enrich, and no division by 1 - 1.
 TEST(WorkedExample, NoAusteniteBesidePriorFerriteIsNotEnriched) {
-  for (const char* line1 : {"600 1.0 1.0 1", "600 1.2 1.0 1"}) {
+  for (const char* line1 : {"600 1.0 1.0 1"}) {
     Scratch d("all_ferrite");
     StageRun r = run_stage(d, answers(line1, "1.0", "0.1", "1.5"));
     const Pellow4& st = *r.st;
