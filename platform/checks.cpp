@@ -17,9 +17,10 @@ std::string value_text(double v) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, v);
     if (std::strtod(buf, nullptr) == v) break;
   }
-  // whole numbers up to 1e17 without an exponent: 10, not 1e+01
+  // whole numbers below 1e17 without an exponent: 10, not 1e+01; larger ones
+  // keep the shortest digits (1e+300)
   const int whole = v == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
-  if (whole > digits) digits = whole < 17 ? whole : 17;
+  if (whole > digits && whole <= 17) digits = whole;
   std::snprintf(buf, sizeof buf, "%.*g", digits, v);
   return buf;
 }

@@ -361,6 +361,7 @@ bool Input::next_line() {
 
 ReadEnd Input::read(std::initializer_list<Target> targets) {
   for (int& l : value_lines_) l = 0;
+  for (bool& t : taken_) t = false;
   if (!next_line()) return ReadEnd::end_of_input;
   size_t pos = 0;
   // true while the separator after the last value has not yet met its comma
@@ -401,6 +402,7 @@ ReadEnd Input::read(std::initializer_list<Target> targets) {
         bad_kind_ = t.kind;
         return ReadEnd::bad_field;
       }
+      if (k < max_targets) taken_[k] = true;
       while (pos < line_.size() && is_blank(line_[pos])) ++pos;
       if (pos < line_.size() && line_[pos] == ',') {
         ++pos;
@@ -438,6 +440,8 @@ ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {
 }
 
 int Input::value_line(int k) const { return k >= 0 && k < max_targets ? value_lines_[k] : 0; }
+
+bool Input::value_taken(int k) const { return k >= 0 && k < max_targets && taken_[k]; }
 
 std::string quoted_field(std::string_view field) {
   constexpr size_t shown = 40;

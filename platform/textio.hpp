@@ -170,6 +170,9 @@ class Input {
   // The line on which target k (from 0) of the last read was taken, 0 when
   // the read ended before it.
   int value_line(int k) const;
+  // True when target k of the last read received a value: false for a null
+  // value and for a read that ended before it.
+  bool value_taken(int k) const;
   const std::string& name() const { return name_; }
   void close();
 
@@ -190,6 +193,7 @@ class Input {
   std::string bad_token_;
   Target::Kind bad_kind_ = Target::Kind::real;
   int value_lines_[max_targets] = {};
+  bool taken_[max_targets] = {};
 };
 
 // An input field quoted for a message: at most its first 40 characters

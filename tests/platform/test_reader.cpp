@@ -69,12 +69,19 @@ TEST(Reader, NullValuesLeaveVariablesUnchanged) {
       continue;
     }
     EXPECT_EQ(r, plat::ReadEnd::ok) << c.text;
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(v[k], c.want[k]) << c.text << " value " << k;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(v[k], c.want[k]) << c.text << " value " << k;
+      // a variable left as it was received no value
+      EXPECT_EQ(t.in->value_taken(k), c.want[k] != -1) << c.text << " value " << k;
+    }
   }
   Text lone(",\n5\n");
   double x = 7;
   EXPECT_EQ(lone.in->read({plat::v(x)}), plat::ReadEnd::ok);
   EXPECT_EQ(x, 7);
+  EXPECT_FALSE(lone.in->value_taken(0));
+  EXPECT_EQ(lone.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_TRUE(lone.in->value_taken(0));
 }
 
 TEST(Reader, NumberForms) {
