@@ -22,4 +22,9 @@ void check_cooling_rate(const Pellow4& st, const plat::Input& in);
 void check_composition(const Pellow4& st, const plat::Input& in,
                        const dialogue::ElementLines& lines);
 
+// Bs and Ms of the first step's austenite (the carbon as read, enriched by
+// the prior ferrite where the stage enriches it): the model's straight-line
+// fits predict an austenite only while its Bs lies above its Ms.
+void check_first_step(const Pellow4& st, const plat::Input& in);
+
 }  // namespace bainite

@@ -26,6 +26,7 @@ std::string value_text(double v) {
 }
 
 std::string rounded_text(double v) {
+  if (!std::isfinite(v)) return value_text(v);
   char buf[40];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;

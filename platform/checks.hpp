@@ -14,7 +14,8 @@ namespace plat {
 // "NaN", "Inf" and "-Inf" for the values that are not finite.
 std::string value_text(double v);
 
-// Six significant digits, for temperatures and rates in messages ("541.125").
+// Six significant digits, for temperatures and rates in messages ("541.125");
+// "NaN", "Inf" and "-Inf" as value_text writes them.
 std::string rounded_text(double v);
 
 // Where a value was read: "<file>, line <n>", or "<file>" for line 0.
