@@ -19,6 +19,12 @@ const DialogueTexts kinetics_texts = {
 
 namespace {
 
+// The line of the answer just read: where its value stood, or the line of a
+// null value (a lone comma or a slash), which leaves the value as it was.
+int answer_line(const plat::Input& in) {
+  return in.value_line(0) > 0 ? in.value_line(0) : in.line_number();
+}
+
 // "carbon (line 4)": an answer and the line its value came from.
 std::string at_line(const char* what, int line) {
   return std::string(what) + " (line " + std::to_string(line) + ")";
@@ -82,7 +88,8 @@ void bound_at(plat::Input& in, double& x, int& line, double lower, double upper,
     last_reply = in.line_number();
     if (reply == 999.0) break;
     x = reply;
-    line = in.value_line(0);
+    // a null reply leaves x, and the line its value came from
+    if (in.value_taken(0)) line = in.value_line(0);
     if (lower <= x && x <= upper) break;
   }
   if (!context.empty() || in.interactive()) {
@@ -101,7 +108,7 @@ void bound_at(plat::Input& in, double& x, int& line, double lower, double upper,
 
 void bound(plat::Input& in, double& x, double lower, double upper, const DialogueTexts& t,
            const char* what, const char* unit) {
-  int line = in.value_line(0);
+  int line = answer_line(in);
   bound_at(in, x, line, lower, upper, t, what, unit);
 }
 
@@ -113,7 +120,7 @@ void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const D
     const char* element = thermo::element_name[k];
     plat::screen().line(t.prompt[k]);
     reed(in, c[k], t, element);
-    int line = in.value_line(0);
+    int line = answer_line(in);
     // a value that is not a number passes both tests
     if (c[k] < b.lowest || c[k] > b.highest) {
       bound_at(in, c[k], line, b.lowest, b.highest, t, element, "wt%");

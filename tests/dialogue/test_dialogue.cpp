@@ -157,6 +157,14 @@ TEST(CompositionDialogueDeathTest, StopsNameTheLineTheAnswerAndTheQuestionAskedA
       {"3.0\n2.5\n", 1, From::file,
        "standard input: end of input at line 3, while carbon (line 2) was asked again: carbon "
        "2.5 wt% lies outside 0.0001 to 2 wt%"},
+      // a null reply keeps the value and its line; a null answer has the
+      // line it stands on
+      {"3\n,\n", 1, From::file,
+       "standard input: end of input at line 3, while carbon (line 1) was asked again: carbon 3 "
+       "wt% lies outside 0.0001 to 2 wt%"},
+      {"/\n", 1, From::file,
+       "standard input: end of input at line 2, while carbon (line 1) was asked again: carbon 0 "
+       "wt% lies outside 0.0001 to 2 wt%"},
       {"\n-1\n", 2, From::file,
        "standard input: end of input at line 3, while silicon (line 2) was asked again: silicon "
        "-1 wt% lies outside 0 to 2.5 wt%"},
