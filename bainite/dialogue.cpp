@@ -23,7 +23,7 @@ void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
   if (selector < 1 || selector > 7) {
     plat::screen().empty_lines(4);
     plat::screen().put(plat::Record().x(19).a(" Identification Number ?"));
-    reedi(in, spare);
+    dialogue::reedi(in, spare, dialogue_texts, "the identification number");
   }
   dialogue::ask_elements(in, c, selector, dialogue_texts, lines);
 }

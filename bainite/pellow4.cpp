@@ -73,7 +73,7 @@ void enrich_by_prior_ferrite(Pellow4& st) {
   st.cc = st.c;
 }
 
-void enrichment_loop(Pellow4& st) {
+void enrichment_loop(Pellow4& st, const plat::Input& in) {
   plat::Output& out = plat::screen();
   st.steps_done = 0;
   for (int j = 1; j <= st.jcalc; ++j) {
@@ -83,6 +83,9 @@ void enrichment_loop(Pellow4& st) {
     if (j == 1) st.xbar = st.ac[thermo::C];
     bsms(st.t10, st.t20, st.w, st.w1, st.jtlow, st.jthigh, st.jt, st.bs, st.ms, st.ac[thermo::C],
          st.xtosl, st.xtocn, st.xtosl2, st.xtocn2, st.jp, j);
+    // an austenite whose Bs does not lie above its Ms has no bainite, no T0
+    // lever rule and no martensite the model can give
+    if (j == 1) check_first_step(st, in);
     st.mst[j] = st.ms;
     st.bst[j] = st.bs;
     st.steps_done = j;
@@ -238,7 +241,7 @@ int pellow4(Pellow4& st, plat::Input& in) {
   set_constants(st);
   if (!read_answers(st, in)) return 1;
   enrich_by_prior_ferrite(st);
-  enrichment_loop(st);
+  enrichment_loop(st, in);
   hold_rule(st);
   scheil_loop(st);
   bainite_fraction(st);

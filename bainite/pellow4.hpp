@@ -116,8 +116,9 @@ void enrich_by_prior_ferrite(Pellow4& st);
 
 // The enrichment loop: steps of 0.05 wt% carbon until Ms falls below
 // 30 deg C or 50 steps are done, each with its Bs, Ms, lever-rule fraction
-// and incubation times between Ms and Bs, written on the screen.
-void enrichment_loop(Pellow4& st);
+// and incubation times between Ms and Bs, written on the screen. A first
+// step whose Bs does not lie above its Ms ends the run (answers from `in`).
+void enrichment_loop(Pellow4& st, const plat::Input& in);
 
 // The isothermal hold's share of each step's Scheil sum.
 void hold_rule(Pellow4& st);

@@ -12,6 +12,7 @@ void check_answer(const plat::Input& in, int line, double x, const AnswerRule& r
     case Need::finite: plat::require_finite(where, rule.what, x, rule.unit); break;
     case Need::not_negative: plat::require_not_negative(where, rule.what, x, rule.unit); break;
     case Need::positive: plat::require_positive(where, rule.what, x, rule.unit); break;
+    case Need::fraction: plat::require_within(where, rule.what, x, 0.0, 1.0, rule.unit, ""); break;
   }
 }
 

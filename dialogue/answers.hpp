@@ -1,8 +1,9 @@
 // The checks of the answers of the two calculation programs, run by hand or
 // on an answer file that no program of the chain wrote: each real answer has
-// a rule (finite, not below 0, or above 0), and the composition that the
-// dialogue left must be finite. An answer that breaks its rule ends the run
-// with one line naming the answer line, the value and the reason (status 1).
+// a rule (finite, not below 0, above 0, or a fraction within 0 to 1), and
+// the composition that the dialogue left must be finite. An answer that
+// breaks its rule ends the run with one line naming the answer line, the
+// value and the reason (status 1).
 #pragma once
 
 #include "dialogue/dialogue.hpp"
@@ -11,7 +12,7 @@
 
 namespace dialogue {
 
-enum class Need { finite, not_negative, positive };
+enum class Need { finite, not_negative, positive, fraction };
 
 // The name and unit of an answer for the message, and what it must be.
 struct AnswerRule {

@@ -1,6 +1,11 @@
 // The composition dialogue: one question an element, each answer read again
 // until it is a number, and a value outside the element's range
 // (thermo::composition_bounds) either replaced or kept by the answer 999.
+// Only a person at a terminal is asked again after a line that is not a
+// number: from a file or a pipe such a line ends the run, naming the line,
+// the answer and the text. A read that fails while a value is asked again
+// says which and why; once a reply from a file or a pipe has moved the
+// later answers down, every failed read of the input names that question.
 // The kinetics program asks in upper case; the bainite stage asks the same
 // questions in its own texts.
 #pragma once
@@ -41,13 +46,18 @@ void rcomp(plat::Input& in, thermo::Composition& c, int& spare, int selector,
 void ask_elements(plat::Input& in, thermo::Composition& c, int selector, const DialogueTexts& t,
                   ElementLines* lines = nullptr);
 
-// Reads one number, asking again after every unreadable line.
-void reed(plat::Input& in, double& x, const DialogueTexts& t = kinetics_texts);
-void reedi(plat::Input& in, int& n, const DialogueTexts& t = kinetics_texts);
+// Reads one number for the answer `what`, asking again after every
+// unreadable line at a terminal.
+void reed(plat::Input& in, double& x, const DialogueTexts& t = kinetics_texts,
+          const char* what = "the answer");
+void reedi(plat::Input& in, int& n, const DialogueTexts& t = kinetics_texts,
+           const char* what = "the answer");
 
-// The out-of-range dialogue: a new value replaces x until one lies within
-// [lower, upper]; the reply 999 keeps x as it stands.
+// The out-of-range dialogue for the answer `what` (in `unit`), last read
+// from `in`: a new value replaces x until one lies within [lower, upper];
+// the reply 999 keeps x as it stands.
 void bound(plat::Input& in, double& x, double lower, double upper,
-           const DialogueTexts& t = kinetics_texts);
+           const DialogueTexts& t = kinetics_texts, const char* what = "the answer",
+           const char* unit = "");
 
 }  // namespace dialogue

@@ -1,8 +1,8 @@
 // The answers of the kinetics program that its model takes only as the
 // rules of the shared answer checks say (dialogue/answers.hpp): every answer
 // finite, and above 0 where the model divides by it or takes its root or
-// logarithm, or not below 0 for the shape factors and fractions, whose 0 is
-// allowed; and the cooling mode 1, 2 or 3.
+// logarithm (the number of steps at least 1), or not below 0 for the shape
+// factors and fractions, whose 0 is allowed; and the cooling mode 1, 2 or 3.
 #pragma once
 
 #include "dialogue/answers.hpp"
@@ -10,10 +10,12 @@
 
 namespace kinetics {
 
-// The answers of the kinetics program, lines 8 and 10 to 22.
+// The answers of the kinetics program, lines 8 to 22.
 namespace answer {
 inline constexpr dialogue::AnswerRule timestep{"the initial time step", "s",
                                                dialogue::Need::positive};
+inline constexpr dialogue::AnswerRule steps{"the maximum number of iterations", "",
+                                            dialogue::Need::positive};
 inline constexpr dialogue::AnswerRule interfacial{"the austenite-ferrite interfacial energy",
                                                   "J/m2", dialogue::Need::positive};
 inline constexpr dialogue::AnswerRule activation{"the activation energy for transfer of atoms",
@@ -40,6 +42,10 @@ inline constexpr dialogue::AnswerRule linear_rate{"the linear cooling rate", "C/
                                                   dialogue::Need::positive};
 inline constexpr dialogue::AnswerRule isothermal{"the isothermal temperature", "C",
                                                  dialogue::Need::finite};
+// The integer answers taken as they stand, named in the message of a line
+// that is no integer.
+inline constexpr const char* ith_name = "the analytical comparison";
+inline constexpr const char* iheat_name = "the cooling mode";
 }  // namespace answer
 
 // A cooling mode other than 1, 2 or 3, read from the given line.

@@ -261,16 +261,19 @@ void floor_step(Step& step, StepArrays& arr) {
 namespace {
 
 // Asks one answer on the screen and reads it: the first value found, the
-// rest of its line dropped; a null value leaves the variable as it was.
+// rest of its line dropped; a null value leaves the variable as it was. A
+// field that is no number ends the run, naming the answer `what`.
 template <class T>
-void ask(plat::Input& in, const char* prompt, T& x) {
+void ask(plat::Input& in, const char* prompt, T& x, const char* what) {
   plat::screen().put(plat::List().a(prompt));
-  in.get({plat::v(x)});
+  const plat::ReadEnd r = in.read({plat::v(x)});
+  if (r != plat::ReadEnd::ok) in.fail(r, what);
 }
 
-// The same for a real answer that the model takes only as its rule says.
-void ask(plat::Input& in, const char* prompt, double& x, const dialogue::AnswerRule& rule) {
-  ask<double>(in, prompt, x);
+// The same for an answer that the model takes only as its rule says.
+template <class T>
+void ask(plat::Input& in, const char* prompt, T& x, const dialogue::AnswerRule& rule) {
+  ask(in, prompt, x, rule.what);
   dialogue::check_answer(in, in.value_line(0), x, rule);
 }
 
@@ -281,7 +284,7 @@ void ask_answer(plat::Input& in, const chainfiles::VornakQuestion& q, Answers& a
   const char* p = q.prompt;
   switch (q.answer) {
     case VornakAnswer::timestep: return ask(in, p, ans.timestepinitial, answer::timestep);
-    case VornakAnswer::steps: return ask(in, p, ans.inosteps);
+    case VornakAnswer::steps: return ask(in, p, ans.inosteps, answer::steps);
     case VornakAnswer::interfacial: return ask(in, p, ans.ufafenergy, answer::interfacial);
     case VornakAnswer::activation: return ask(in, p, ans.qq, answer::activation);
     case VornakAnswer::shapegb: return ask(in, p, ans.shapegb, answer::shapegb);
@@ -291,8 +294,8 @@ void ask_answer(plat::Input& in, const chainfiles::VornakQuestion& q, Answers& a
     case VornakAnswer::diamean: return ask(in, p, ans.diamean, answer::diamean);
     case VornakAnswer::vincfrac: return ask(in, p, ans.vincfrac, answer::vincfrac);
     case VornakAnswer::actfracinc: return ask(in, p, ans.actfracinc, answer::actfracinc);
-    case VornakAnswer::ith: return ask(in, p, ans.ith);
-    case VornakAnswer::iheat: return ask(in, p, ans.iheat);
+    case VornakAnswer::ith: return ask(in, p, ans.ith, answer::ith_name);
+    case VornakAnswer::iheat: return ask(in, p, ans.iheat, answer::iheat_name);
     case VornakAnswer::heat_input: return ask(in, p, ans.hetin, answer::heat_input);
     case VornakAnswer::interpass: return ask(in, p, ans.tempintp, answer::interpass);
     case VornakAnswer::linear_rate: return ask(in, p, ans.coolrate, answer::linear_rate);

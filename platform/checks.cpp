@@ -17,14 +17,16 @@ std::string value_text(double v) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, v);
     if (std::strtod(buf, nullptr) == v) break;
   }
-  // whole numbers up to 1e17 without an exponent: 10, not 1e+01
+  // whole numbers below 1e17 without an exponent: 10, not 1e+01; larger ones
+  // keep the shortest digits (1e+300)
   const int whole = v == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
-  if (whole > digits) digits = whole < 17 ? whole : 17;
+  if (whole > digits && whole <= 17) digits = whole;
   std::snprintf(buf, sizeof buf, "%.*g", digits, v);
   return buf;
 }
 
 std::string rounded_text(double v) {
+  if (!std::isfinite(v)) return value_text(v);
   char buf[40];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
@@ -71,10 +73,15 @@ void require_within(std::string_view where, std::string_view what, double v, dou
                     double highest, std::string_view unit, std::string_view whose) {
   require_finite(where, what, v, unit);
   if (lowest <= v && v <= highest) return;
+  refuse(where, outside_text(what, v, lowest, highest, unit, whose));
+}
+
+std::string outside_text(std::string_view what, double v, double lowest, double highest,
+                         std::string_view unit, std::string_view whose) {
   std::string range = whose.empty() ? std::string() : std::string(whose) + " range ";
   range += value_text(lowest) + " to " + value_text(highest);
   if (!unit.empty()) range += " " + std::string(unit);
-  refuse(where, quantity(what, v, unit) + " lies outside " + range);
+  return quantity(what, v, unit) + " lies outside " + range;
 }
 
 }  // namespace plat

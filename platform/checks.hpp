@@ -14,7 +14,8 @@ namespace plat {
 // "NaN", "Inf" and "-Inf" for the values that are not finite.
 std::string value_text(double v);
 
-// Six significant digits, for temperatures and rates in messages ("541.125").
+// Six significant digits, for temperatures and rates in messages ("541.125");
+// "NaN", "Inf" and "-Inf" as value_text writes them.
 std::string rounded_text(double v);
 
 // Where a value was read: "<file>, line <n>", or "<file>" for line 0.
@@ -34,5 +35,10 @@ void require_not_negative(std::string_view where, std::string_view what, double 
 // ("the kinetics program's"; empty for none).
 void require_within(std::string_view where, std::string_view what, double v, double lowest,
                     double highest, std::string_view unit, std::string_view whose);
+
+// The reason that require_within gives for a value outside its range:
+// "<what> <value> <unit> lies outside [<whose> range ]<lowest> to <highest> <unit>".
+std::string outside_text(std::string_view what, double v, double lowest, double highest,
+                         std::string_view unit, std::string_view whose);
 
 }  // namespace plat

@@ -4,6 +4,8 @@
 #include "platform/outputs.hpp"
 #include "platform/program.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -305,7 +307,12 @@ bool parse_integer(std::string_view field, int& n) {
 // ---------------------------------------------------------------------------
 // Free-format reader
 
-Input::Input() : f_(stdin), owned_(false), is_stdin_(true), name_("standard input") {}
+Input::Input()
+    : f_(stdin),
+      owned_(false),
+      is_stdin_(true),
+      interactive_(isatty(STDIN_FILENO) != 0),
+      name_("standard input") {}
 
 Input::Input(const char* name) : owned_(true), is_stdin_(false), name_(name) {
   f_ = std::fopen(name, "r");
@@ -315,8 +322,8 @@ Input::Input(const char* name) : owned_(true), is_stdin_(false), name_(name) {
   }
 }
 
-Input::Input(std::FILE* f, std::string_view name, bool is_stdin)
-    : f_(f), owned_(false), is_stdin_(is_stdin), name_(name) {}
+Input::Input(std::FILE* f, std::string_view name, bool is_stdin, bool interactive)
+    : f_(f), owned_(false), is_stdin_(is_stdin), interactive_(interactive), name_(name) {}
 
 Input::~Input() { close(); }
 
@@ -352,6 +359,7 @@ bool Input::next_line() {
 
 ReadEnd Input::read(std::initializer_list<Target> targets) {
   for (int& l : value_lines_) l = 0;
+  for (bool& t : taken_) t = false;
   if (!next_line()) return ReadEnd::end_of_input;
   size_t pos = 0;
   // true while the separator after the last value has not yet met its comma
@@ -392,6 +400,7 @@ ReadEnd Input::read(std::initializer_list<Target> targets) {
         bad_kind_ = t.kind;
         return ReadEnd::bad_field;
       }
+      if (k < max_targets) taken_[k] = true;
       while (pos < line_.size() && is_blank(line_[pos])) ++pos;
       if (pos < line_.size() && line_[pos] == ',') {
         ++pos;
@@ -430,6 +439,8 @@ ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {
 
 int Input::value_line(int k) const { return k >= 0 && k < max_targets ? value_lines_[k] : 0; }
 
+bool Input::value_taken(int k) const { return k >= 0 && k < max_targets && taken_[k]; }
+
 std::string quoted_field(std::string_view field) {
   constexpr size_t shown = 40;
   static const char hex[] = "0123456789ABCDEF";
@@ -448,19 +459,28 @@ std::string quoted_field(std::string_view field) {
   return q + "'";
 }
 
-std::string Input::message(ReadEnd how) const {
+std::string Input::message(ReadEnd how, std::string_view what) const {
+  std::string m;
   if (how == ReadEnd::bad_field) {
-    return name_ + ", line " + std::to_string(bad_line_) + ": " + quoted_field(bad_token_) +
-           " is not " + (bad_kind_ == Target::Kind::integer ? "an integer" : "a number");
+    m = name_ + ", line " + std::to_string(bad_line_) + ": ";
+    if (!what.empty()) m += std::string(what) + " ";
+    m += quoted_field(bad_token_) + " is not " +
+         (bad_kind_ == Target::Kind::integer ? "an integer" : "a number");
+  } else if (how == ReadEnd::end_of_input) {
+    if (is_stdin_) {
+      m = name_ + ": end of input at line " + std::to_string(line_no_ + 1);
+    } else if (line_no_ == 0) {
+      m = name_ + ": end of file at line 1 (the file is empty or missing)";
+    } else {
+      m = name_ + ": end of file at line " + std::to_string(line_no_ + 1);
+    }
+  } else {
+    return name_ + ": read succeeded";
   }
-  if (how == ReadEnd::end_of_input) {
-    if (is_stdin_) return name_ + ": end of input at line " + std::to_string(line_no_ + 1);
-    if (line_no_ == 0) return name_ + ": end of file at line 1 (the file is empty or missing)";
-    return name_ + ": end of file at line " + std::to_string(line_no_ + 1);
-  }
-  return name_ + ": read succeeded";
+  if (!context_.empty()) m += ", " + context_;
+  return m;
 }
 
-void Input::fail(ReadEnd how) const { fatal(message(how)); }
+void Input::fail(ReadEnd how, std::string_view what) const { fatal(message(how, what)); }
 
 }  // namespace plat

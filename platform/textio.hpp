@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plat {
 
@@ -117,7 +118,7 @@ inline Target v(int& x) { return {Target::Kind::integer, &x}; }
 
 class Input {
  public:
-  // Reads standard input.
+  // Reads standard input; it is interactive when it is a terminal.
   Input();
   // Opens a file of the working directory by its fixed name; a missing file
   // reads as an empty one (its first read finds the end of the file) and is
@@ -127,8 +128,9 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
   ~Input();
-  // Reads an already open stream under a given name (tests, pipes).
-  Input(std::FILE* f, std::string_view name, bool is_stdin);
+  // Reads an already open stream under a given name (tests, pipes); as a
+  // person typing at a terminal where `interactive` says so.
+  Input(std::FILE* f, std::string_view name, bool is_stdin, bool interactive = false);
 
   // One free-format read: starts on a new line and fills the targets in
   // order, passing over empty lines and running across lines; the rest of
@@ -150,14 +152,33 @@ class Input {
   // A read of no values (skips one line); the end of the file is fatal.
   void skip() { get({}); }
 
-  // The error line of a failed read, without the program name.
-  std::string message(ReadEnd how) const;
-  [[noreturn]] void fail(ReadEnd how) const;
+  // The error line of a failed read, without the program name; `what`
+  // names the answer that a bad field was read for ("silicon"). The context
+  // follows, when one is set.
+  std::string message(ReadEnd how, std::string_view what = {}) const;
+  [[noreturn]] void fail(ReadEnd how, std::string_view what = {}) const;
+
+  // True when a person answers at a terminal, who can be asked again; false
+  // for a file or a pipe, whose lines are read as they stand.
+  bool interactive() const { return interactive_; }
+
+  // What the reading was doing, appended to the message of every failed
+  // read after a comma ("while carbon (line 4) was asked again: ..."); an
+  // empty text sets none.
+  void set_context(std::string text) { context_ = std::move(text); }
+  const std::string& context() const { return context_; }
+
+  // The field and the line of the last bad field.
+  const std::string& bad_field() const { return bad_token_; }
+  int bad_line() const { return bad_line_; }
 
   int line_number() const { return line_no_; }
   // The line on which target k (from 0) of the last read was taken, 0 when
   // the read ended before it.
   int value_line(int k) const;
+  // True when target k of the last read received a value: false for a null
+  // value and for a read that ended before it.
+  bool value_taken(int k) const;
   const std::string& name() const { return name_; }
   void close();
 
@@ -173,13 +194,16 @@ class Input {
   std::FILE* f_ = nullptr;
   bool owned_ = false;
   bool is_stdin_ = false;
+  bool interactive_ = false;
   std::string name_;
+  std::string context_;
   std::string line_;
   int line_no_ = 0;
   int bad_line_ = 0;
   std::string bad_token_;
   Target::Kind bad_kind_ = Target::Kind::real;
   int value_lines_[max_targets] = {};
+  bool taken_[max_targets] = {};
 };
 
 // An input field quoted for a message: at most its first 40 characters

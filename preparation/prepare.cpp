@@ -102,7 +102,7 @@ void check_bs_ms(const PrepareState& st, thermo::BsmsEnd bsms_end) {
 // interfacial energy of the build, linear cooling at the upper cooling rate
 // (in degC/min), and the model's other answers, some of them in single
 // precision.
-void write_inpvornak(const PrepareState& st, Build build) {
+chainfiles::InpVornak kinetics_answers(const PrepareState& st, Build build) {
   chainfiles::InpVornak a;
   for (int i = thermo::C; i <= thermo::V; ++i) a.c[i] = st.comp[i];
   a.timestep = chainfiles::in_single(0.1f);
@@ -123,13 +123,10 @@ void write_inpvornak(const PrepareState& st, Build build) {
   a.ith = 0;
   a.iheat = 2;
   a.linear_rate = chainfiles::in_double(st.rateup * 60.0);
-  plat::Output out;
-  out.open(chainfiles::inpvornak_file);
-  chainfiles::write_inpvornak(out, a);
-  out.close();
+  return a;
 }
 
-void write_hermes(const PrepareState& st) {
+chainfiles::Hermes summary(const PrepareState& st) {
   chainfiles::Hermes h;
   for (int i = thermo::C; i <= thermo::V; ++i) h.c[i] = st.comp[i];
   h.ae3 = st.ae3t;
@@ -137,7 +134,19 @@ void write_hermes(const PrepareState& st) {
   h.ms = st.ms;
   h.rateup = st.rateup;
   h.ratedo = st.ratedo;
+  return h;
+}
+
+// Both files, once every value they hold is known to be finite.
+void write_files(const PrepareState& st, Build build) {
+  const chainfiles::InpVornak a = kinetics_answers(st, build);
+  const chainfiles::Hermes h = summary(st);
+  check_written(a, h);
+  say("Writing files");
   plat::Output out;
+  out.open(chainfiles::inpvornak_file);
+  chainfiles::write_inpvornak(out, a);
+  out.close();
   out.open(chainfiles::hermes_file);
   chainfiles::write_hermes(out, h);
   out.close();
@@ -286,9 +295,7 @@ int prepare(Build build) {
     }
   }
 
-  say("Writing files");
-  write_inpvornak(st, build);
-  write_hermes(st);
+  write_files(st, build);
   return 0;
 }
 

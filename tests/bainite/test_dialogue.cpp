@@ -19,9 +19,11 @@ struct Outcome {
   int next_line = 0;  // the answer line that the next read would take
 };
 
-Outcome dialogue(const std::string& answers, int selector = 0) {
+enum class From { file, terminal };
+
+Outcome dialogue(const std::string& answers, int selector = 0, From from = From::file) {
   Outcome r;
-  TextInput t(answers, "standard input");
+  TextInput t(answers, "standard input", true, from == From::terminal);
   plat::Input& in = t.in();
   testing::internal::CaptureStdout();
   bainite::rcomp(in, r.c, r.id, selector);
@@ -49,8 +51,8 @@ TEST(StageDialogue, IdentificationThenSevenElements) {
   EXPECT_EQ(r.next_line, 9);
 }
 
-TEST(StageDialogue, IdentificationLineRetriedAndBlankLinesPassedOver) {
-  Outcome bad = dialogue("abc\n123\n0.4\n", 9);
+TEST(StageDialogue, IdentificationLineRetriedAtATerminalAndBlankLinesPassedOver) {
+  Outcome bad = dialogue("abc\n123\n0.4\n", 9, From::terminal);
   EXPECT_EQ(bad.screen, identification + retry + b19 + " Carbon wt.% ?\n");
   EXPECT_EQ(bad.id, 123);
   EXPECT_EQ(bad.c[thermo::C], 0.4);
@@ -79,6 +81,14 @@ TEST(StageDialogue, MixedCaseOutOfRangeBlock) {
       "               original risky input                     \n";
   EXPECT_EQ(r.screen, identification + b19 + " Carbon wt.% ?\n" + block);
   EXPECT_EQ(r.c[thermo::C], 3.0);
+}
+
+// From a file, a line that is no number ends the run, naming the answer.
+TEST(StageDialogueDeathTest, IdentificationLineThatIsNoNumberFromAFile) {
+  EXPECT_EXIT(dialogue("abc\n123\n0.4\n", 9), testing::ExitedWithCode(1),
+              testing::Matcher<const std::string&>(
+                  "program: standard input, line 1: the identification number 'abc' is not an "
+                  "integer\n"));
 }
 
 // An enriched carbon above 2.0 wt% takes the silicon line as the reply of

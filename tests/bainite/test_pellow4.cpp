@@ -232,16 +232,13 @@ TEST(LeanAustenite, BainiteIsHeldAtTheWholeAustenite) {
 // A high-silicon steel with no austenite beside its prior ferrite: nothing
 // to enrich, and no division by 1 - 1.
 TEST(WorkedExample, NoAusteniteBesidePriorFerriteIsNotEnriched) {
-  for (const char* line1 : {"600 1.0 1.0 1", "600 1.2 1.0 1"}) {
-    Scratch d("all_ferrite");
-    StageRun r = run_stage(d, answers(line1, "1.0", "0.1", "1.5"));
-    const Pellow4& st = *r.st;
-    ASSERT_EQ(r.status, 0) << line1;
-    EXPECT_EQ(st.crich, 0.1) << line1;
-    EXPECT_EQ(st.cc[thermo::C], 0.1) << line1;
-    EXPECT_TRUE(std::isfinite(st.avolb) && std::isfinite(st.vmart2) && std::isfinite(st.vaust2))
-        << line1;
-  }
+  Scratch d("all_ferrite");
+  StageRun r = run_stage(d, answers("600 1.0 1.0 1", "1.0", "0.1", "1.5"));
+  const Pellow4& st = *r.st;
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(st.crich, 0.1);
+  EXPECT_EQ(st.cc[thermo::C], 0.1);
+  EXPECT_TRUE(std::isfinite(st.avolb) && std::isfinite(st.vmart2) && std::isfinite(st.vaust2));
 }
 
 // The step that failed the Ms test ends the Scheil loop at the latest: its

@@ -175,7 +175,9 @@ TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
   RunResult r = d.run(PELLOW4_EXE, answers("600 0.5 1.0 1", "1.0", "2.5"));
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 11\n");
+  EXPECT_EQ(r.err,
+            "pellow4: standard input: end of input at line 11, after carbon (line 4) was asked "
+            "again on line 5: carbon 2.5 wt% lies outside 0.0001 to 2 wt%\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);
   EXPECT_FALSE(d.exists("outpellow3.dat"));
   EXPECT_FALSE(d.exists("A"));
@@ -190,15 +192,37 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
 }
 
 // Austenite that is all but none beside its prior ferrite (0.9999999) of a
-// high-silicon steel enriches to no carbon the model can hold: the results
-// are not numbers, and the program stops rather than hand them on.
-TEST(Pellow4Program, NoNumberIsHandedOn) {
-  Scratch d("nan");
-  d.write("outpellow3.dat", "left by an earlier run\n");
-  RunResult r = d.run(PELLOW4_EXE, answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction NaN is not a finite number\n");
-  EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
+// high-silicon steel enriches to no carbon the model can hold: its Bs and Ms
+// are not numbers, and the program stops before it computes results from
+// them; so does an austenite whose Ms lies above its Bs (a 0.8 C, 2.5 Si
+// steel whose remaining austenite the prior ferrite enriches to 1.97 wt%).
+TEST(Pellow4Program, NoAusteniteTheModelCannotPredictIsHandedOn) {
+  struct Case {
+    std::string answers;
+    const char* err;
+  };
+  const Case cases[] = {
+      {answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"),
+       "standard input: the austenite lies outside what the model can predict: with 0.1 wt% "
+       "carbon, enriched by the prior ferrite to 856064 wt%, Bs NaN C and Ms NaN C, where the "
+       "model needs Bs > Ms"},
+      {"410.56452996953215 0.60678781118613312 1 1\n0.030000014117654183\n123\n"
+       "0.78517285576608131\n2.5\n0\n0\n0\n0\n0.10000000000000001\n",
+       "standard input: the austenite lies outside what the model can predict: with 0.785173 wt% "
+       "carbon, enriched by the prior ferrite to 1.97461 wt%, Bs 524.933 C and Ms 922.31 C, "
+       "where the model needs Bs > Ms"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("outside");
+    for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) {
+      d.write(f, "left by an earlier run\n");
+    }
+    const auto before = d.state();
+    RunResult r = d.run(PELLOW4_EXE, c.answers);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.err, std::string("pellow4: ") + c.err + "\n");
+    EXPECT_EQ(d.changes_since(before), "") << c.err;
+  }
 }
 
 }  // namespace

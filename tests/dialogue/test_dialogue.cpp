@@ -1,4 +1,5 @@
-// The composition dialogue driven by scripted answer files.
+// The composition dialogue driven by scripted answers: read from a file or a
+// pipe, or as typed by a person at a terminal.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +18,14 @@ struct Outcome {
   int next_line = 0;  // the line of the answers that the next read would take
 };
 
+enum class From { file, terminal };
+
 // Runs rcomp on the given answers; after it, one more value is read to show
 // which line the next answer comes from.
-Outcome dialogue(const std::string& answers, int selector = 0, double* next = nullptr) {
+Outcome dialogue(const std::string& answers, int selector = 0, double* next = nullptr,
+                 From from = From::file) {
   Outcome r;
-  TextInput t(answers, "standard input");
+  TextInput t(answers, "standard input", true, from == From::terminal);
   plat::Input& in = t.in();
   int spare = 0;
   testing::internal::CaptureStdout();
@@ -90,18 +94,23 @@ TEST(CompositionDialogue, NineHundredNinetyNineInAnyForm) {
   }
 }
 
-TEST(CompositionDialogue, RetriesAndLostValues) {
+TEST(CompositionDialogue, LostValuesAndRetriesAtATerminal) {
   Outcome two = dialogue("0.2 0.7\n", 1);
   EXPECT_EQ(two.c[thermo::C], 0.2);
   EXPECT_EQ(two.next_line, 2);
 
+  // a person at a terminal is asked again after a line that is no number
   const std::string retry = " INCORRECT INPUT. TRY AGAIN\n\n";
-  Outcome once = dialogue("abc\n0.4\n", 1);
+  Outcome once = dialogue("abc\n0.4\n", 1, nullptr, From::terminal);
   EXPECT_EQ(once.screen, " CARBON WT % ?\n" + retry);
   EXPECT_EQ(once.c[thermo::C], 0.4);
-  Outcome twice = dialogue("abc\nx y\n\n0.4\n", 1);
+  Outcome twice = dialogue("abc\nx y\n\n0.4\n", 1, nullptr, From::terminal);
   EXPECT_EQ(twice.screen, " CARBON WT % ?\n" + retry + retry);
   EXPECT_EQ(twice.next_line, 5);
+  // and within the out-of-range dialogue
+  Outcome bounded = dialogue("3\nabc\n0.5\n", 1, nullptr, From::terminal);
+  EXPECT_EQ(bounded.screen, " CARBON WT % ?\n" + carbon_block + retry);
+  EXPECT_EQ(bounded.c[thermo::C], 0.5);
 }
 
 TEST(CompositionDialogue, AnOutOfRangeAnswerShiftsTheAnswerFile) {
@@ -123,17 +132,70 @@ TEST(CompositionDialogue, SelectorsAskOneElement) {
   EXPECT_EQ(nine.c[thermo::C], 0.2);
 }
 
-// Run without capturing the screen: a capture begun in the process that
-// ends would leave its file behind.
-TEST(CompositionDialogueDeathTest, EndOfInputEndsTheRun) {
-  EXPECT_EXIT(
-      {
-        TextInput t("0.1\n0.3\n", "standard input");
-        thermo::Composition c{};
-        int spare = 0;
-        dialogue::rcomp(t.in(), c, spare, 0);
-      },
-      testing::ExitedWithCode(1), "program: standard input: end of file at line 3");
+// Each way a dialogue ends the run, with its whole message: a line that is
+// no number from a file, and a failed read within a question asked again,
+// or after one whose reply from a file moved the later answers down. Run
+// without capturing the screen: a capture begun in the process that ends
+// would leave its file behind.
+TEST(CompositionDialogueDeathTest, StopsNameTheLineTheAnswerAndTheQuestionAskedAgain) {
+  struct Case {
+    const char* answers;
+    int selector;
+    From from;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"0.1\n0.3\n", 0, From::file, "standard input: end of input at line 3"},
+      {"0.1\nabc\n0.3\n", 0, From::file,
+       "standard input, line 2: silicon 'abc' is not a number"},
+      {"\n1.5.\n", 3, From::file, "standard input, line 2: manganese '1.5.' is not a number"},
+      {"0\nabc\n", 1, From::file,
+       "standard input, line 2: carbon 'abc' is not a number, while carbon (line 1) was asked "
+       "again: carbon 0 wt% lies outside 0.0001 to 2 wt%"},
+      {"0\n", 1, From::file,
+       "standard input: end of input at line 2, while carbon (line 1) was asked again: carbon 0 "
+       "wt% lies outside 0.0001 to 2 wt%"},
+      // the value asked again is the last reply, from its own line
+      {"3.0\n2.5\n", 1, From::file,
+       "standard input: end of input at line 3, while carbon (line 2) was asked again: carbon "
+       "2.5 wt% lies outside 0.0001 to 2 wt%"},
+      // a null reply keeps the value and its line; a null answer has the
+      // line it stands on
+      {"3\n,\n", 1, From::file,
+       "standard input: end of input at line 3, while carbon (line 1) was asked again: carbon 3 "
+       "wt% lies outside 0.0001 to 2 wt%"},
+      {"/\n", 1, From::file,
+       "standard input: end of input at line 2, while carbon (line 1) was asked again: carbon 0 "
+       "wt% lies outside 0.0001 to 2 wt%"},
+      {"\n-1\n", 2, From::file,
+       "standard input: end of input at line 3, while silicon (line 2) was asked again: silicon "
+       "-1 wt% lies outside 0 to 2.5 wt%"},
+      // the reply of line 2 was meant for silicon: every later answer comes late
+      {"0\n0.3\n1.2\n", 0, From::file,
+       "standard input: end of input at line 4, after carbon (line 1) was asked again on line "
+       "2: carbon 0 wt% lies outside 0.0001 to 2 wt%"},
+      {"3\n2.5\n999\n0.3\nx\n", 0, From::file,
+       "standard input, line 5: manganese 'x' is not a number, after carbon (line 1) was asked "
+       "again on lines 2 to 3: carbon 3 wt% lies outside 0.0001 to 2 wt%"},
+      // at a terminal a line that is no number is asked again, and a reply
+      // moves nothing
+      {"abc\n", 1, From::terminal,
+       "standard input: end of input at line 2, while carbon (line 1) was asked again: 'abc' is "
+       "not a number"},
+      {"0\n0.3\n", 0, From::terminal, "standard input: end of input at line 3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          TextInput t(c.answers, "standard input", true, c.from == From::terminal);
+          thermo::Composition comp{};
+          int spare = 0;
+          dialogue::rcomp(t.in(), comp, spare, c.selector);
+        },
+        testing::ExitedWithCode(1),
+        testing::Matcher<const std::string&>(std::string("program: ") + c.err + "\n"))
+        << c.answers;
+  }
 }
 
 }  // namespace

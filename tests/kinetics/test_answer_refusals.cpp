@@ -1,8 +1,9 @@
 // The kinetics program run by hand: an answer that is not finite, or not
-// positive where the model divides by it or takes its root or logarithm, or
-// negative where 0 is allowed, stops the run with status 1 and one line
-// naming the answer line, the value and the reason; every file of the
-// directory is left as it was.
+// positive where the model divides by it or takes its root or logarithm (a
+// number of steps below 1 included), or negative where 0 is allowed, or a
+// composition line of an answer file that is no number, stops the run with
+// status 1 and one line naming the answer line, the value and the reason;
+// every file of the directory is left as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,10 +37,25 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
       {with(weld_natural(),
             [](Answers& a) { a.composition = {"0.07", "0.3", "1.2", "0", "0", "0", "inf", "999"}; }),
        "standard input, line 7: vanadium Inf wt% is not a finite number"},
+      // an answer file's line that is no number is not asked again
+      {with(weld_natural(), [](Answers& a) { a.composition[1] = "abc"; }),
+       "standard input, line 2: silicon 'abc' is not a number"},
+      // carbon 0 opens the range dialogue, which takes silicon's line as its
+      // reply: the later answers come a line late, and the number of steps
+      // reads the interfacial energy
+      {with(weld_natural(), [](Answers& a) { a.composition[0] = "0"; }),
+       "standard input, line 10: the maximum number of iterations '0.033' is not an integer, "
+       "after carbon (line 1) was asked again on line 2: carbon 0 wt% lies outside 0.0001 to 2 "
+       "wt%"},
       {with(weld_natural(), [](Answers& a) { a.timestep = "0"; }),
        "standard input, line 8: the initial time step 0 s is not positive"},
       {with(weld_natural(), [](Answers& a) { a.timestep = "-0.1"; }),
        "standard input, line 8: the initial time step -0.1 s is not positive"},
+      // a run of no steps has no result to hand on
+      {with(weld_natural(), [](Answers& a) { a.steps = "0"; }),
+       "standard input, line 9: the maximum number of iterations 0 is not positive"},
+      {with(weld_natural(), [](Answers& a) { a.steps = "-5"; }),
+       "standard input, line 9: the maximum number of iterations -5 is not positive"},
       {with(weld_natural(), [](Answers& a) { a.sigma = "0"; }),
        "standard input, line 10: the austenite-ferrite interfacial energy 0 J/m2 is not positive"},
       {with(weld_natural(), [](Answers& a) { a.activation = "nan"; }),

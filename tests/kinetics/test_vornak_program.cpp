@@ -77,24 +77,27 @@ TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
   }
 }
 
-TEST(VornakStartUp, NoStepWritesTheEmptyResult) {
-  Scratch d("nostep");
+// The smallest run: one step, so one row in each table between the banner
+// and the closing line.
+TEST(VornakStartUp, OneStepWritesOneRowOfEachTable) {
+  Scratch d("onestep");
   Answers a;
-  a.steps = "0";
+  a.steps = "1";
   RunResult r = d.run(VORNAK3_EXE, a.text());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  // the report, then the banner, the heads and at once the closing
-  const std::string tail = banner() + closing;
-  ASSERT_GE(r.out.size(), tail.size());
-  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
   EXPECT_EQ(r.out.substr(0, std::string(prompts).size()), prompts);
   EXPECT_NE(r.out.find(" Total heat input (kJ/m) ?\n Interpass temperature (centigrade) ?\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("PREDICTED ALLOY THERMODYNAMICS & TTT DIAGRAM"), std::string::npos);
-  EXPECT_EQ(d.read("GBINCSIM.DAT"), gbincsim_header);
-  EXPECT_EQ(d.read("zelk1.tmp"), std::string(end_record) + "\n");
-  EXPECT_EQ(d.read("outvornak.dat"), std::string(" 0 0 1\n 0 0\n") + outvornak_texts);
+  const size_t at = r.out.find(banner());
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<std::string> z = d.lines("zelk1.tmp");
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[1], end_record);
+  // the step's row, as zelk1.tmp holds it, then the closing line
+  EXPECT_EQ(r.out.substr(at + banner().size()), z[0] + "\n" + closing);
+  EXPECT_EQ(d.lines("GBINCSIM.DAT").size(), 2u);
 }
 
 TEST(VornakStartUp, UnreadableAnswerEndsTheRun) {
@@ -103,7 +106,9 @@ TEST(VornakStartUp, UnreadableAnswerEndsTheRun) {
   a.steps = "abc";
   RunResult r = d.run(VORNAK3_EXE, a.text());
   EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err, "vornak3: standard input, line 9: 'abc' is not an integer\n");
+  EXPECT_EQ(r.err,
+            "vornak3: standard input, line 9: the maximum number of iterations 'abc' is not an "
+            "integer\n");
   EXPECT_FALSE(d.exists("outvornak.dat"));
 }
 
@@ -308,7 +313,8 @@ TEST(Vornak2, NamesItselfInItsMessages) {
   Answers a;
   a.steps = "abc";
   EXPECT_EQ(d.run(VORNAK2_EXE, a.text()).err,
-            "vornak2: standard input, line 9: 'abc' is not an integer\n");
+            "vornak2: standard input, line 9: the maximum number of iterations 'abc' is not an "
+            "integer\n");
 }
 
 #endif  // VORNAK2_EXE

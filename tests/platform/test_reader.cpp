@@ -70,12 +70,19 @@ TEST(Reader, NullValuesLeaveVariablesUnchanged) {
       continue;
     }
     EXPECT_EQ(r, plat::ReadEnd::ok) << c.text;
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(v[k], c.want[k]) << c.text << " value " << k;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(v[k], c.want[k]) << c.text << " value " << k;
+      // a variable left as it was received no value
+      EXPECT_EQ(t.in->value_taken(k), c.want[k] != -1) << c.text << " value " << k;
+    }
   }
   Text lone(",\n5\n");
   double x = 7;
   EXPECT_EQ(lone.in->read({plat::v(x)}), plat::ReadEnd::ok);
   EXPECT_EQ(x, 7);
+  EXPECT_FALSE(lone.in->value_taken(0));
+  EXPECT_EQ(lone.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_TRUE(lone.in->value_taken(0));
 }
 
 TEST(Reader, NumberForms) {
@@ -135,6 +142,28 @@ TEST(Reader, BadFieldAndEndOfInputAreDistinct) {
   EXPECT_EQ(empty.in->read({plat::v(x)}), plat::ReadEnd::end_of_input);
   EXPECT_EQ(empty.in->message(plat::ReadEnd::end_of_input),
             "compos.dat: end of file at line 1 (the file is empty or missing)");
+}
+
+// A failed read names the answer it was read for, and what the reading was
+// doing when a context is set; the context stays until it is replaced.
+TEST(Reader, MessagesNameTheAnswerAndTheContext) {
+  Text t("0.1\nabc\n", "standard input");
+  double x = 0;
+  t.in->set_context("while carbon (line 1) was asked again: carbon 3 wt% lies outside 0 to 2 wt%");
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::ok);
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::bad_field);
+  EXPECT_EQ(t.in->message(plat::ReadEnd::bad_field, "carbon"),
+            "standard input, line 2: carbon 'abc' is not a number, while carbon (line 1) was "
+            "asked again: carbon 3 wt% lies outside 0 to 2 wt%");
+  EXPECT_EQ(t.in->bad_field(), "abc");
+  EXPECT_EQ(t.in->bad_line(), 2);
+  t.in->set_context("");
+  EXPECT_EQ(t.in->read({plat::v(x)}), plat::ReadEnd::end_of_input);
+  EXPECT_EQ(t.in->message(plat::ReadEnd::end_of_input), "standard input: end of file at line 3");
+  // a stream is a file or a pipe unless it is said to be typed at a terminal
+  EXPECT_FALSE(t.in->interactive());
+  plat::Input typed(nullptr, "standard input", true, true);
+  EXPECT_TRUE(typed.interactive());
 }
 
 // A field quoted in a message: at most 40 characters, the rest cut off

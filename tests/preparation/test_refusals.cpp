@@ -1,7 +1,8 @@
 // What the preparation programs refuse: each bad content, grain size,
-// history point, typed answer and steel of the table ends the run with
-// status 1 and one line naming the program, the file and line, the value and
-// the reason, and leaves hermes.dat and inpvornak.dat as they were.
+// history point, typed answer, steel and value to be written of the table
+// ends the run with status 1 and one line naming the program, the file and
+// line, the value and the reason, and leaves hermes.dat and inpvornak.dat as
+// they were.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,11 @@ TEST(PrepRefusals, FilesOutsideTheModel) {
        "to 1.5 wt%"},
       {p, "nan\n0\n0\n0\n0\n0\n0\n", grain, history, "",
        "prep: compos.dat, line 1: carbon NaN wt% is not a finite number"},
+      // a lone comma or slash is no content, not 0 wt%
+      {p, "0.4\n0\n,\n0\n0\n0\n0\n", grain, history, "",
+       "prep: compos.dat, line 3: the line holds no number for manganese"},
+      {p, "0.4\n0\n0\n0\n0\n0\n/\n", grain, history, "",
+       "prep: compos.dat, line 7: the line holds no number for vanadium"},
       // grain sizes
       {p, compos_04, "0\n", history, "",
        "prep: grainsz.dat, line 1: the grain size 0 m is not positive"},
@@ -91,8 +97,25 @@ TEST(PrepRefusals, FilesOutsideTheModel) {
       // history points that are not finite, times that fall
       {p, compos_04, grain, "h\n0 900\n10 nan\n", "",
        "prep: temper.dat, line 3: the temperature NaN C is not a finite number"},
-      {p, compos_04, grain, "h\n0 900\n10\n-inf\n", "",
-       "prep: temper.dat, line 4: the temperature -Inf C is not a finite number"},
+      {p, compos_04, grain, "h\n0 900\n10 -inf\n", "",
+       "prep: temper.dat, line 3: the temperature -Inf C is not a finite number"},
+      // a line of one number is not joined with the next line's time
+      {p, compos_04, grain, "h\n0 900\n10\n20 770\n", "",
+       "prep: temper.dat, line 3: the line holds one number; a point of the history needs two, "
+       "its time (s) and its temperature (C)"},
+      {p, compos_04, grain, "h\n0 900\n10 850\n20,,\n", "",
+       "prep: temper.dat, line 4: the line holds one number; a point of the history needs two, "
+       "its time (s) and its temperature (C)"},
+      {p, compos_04, grain, "h\n/\n0 900\n", "",
+       "prep: temper.dat, line 2: the line holds no number; a point of the history needs two, "
+       "its time (s) and its temperature (C)"},
+      // temperatures from absolute zero to the boiling point of iron
+      {p, compos_04, grain, "h\n0 900\n10 1e300\n", "",
+       "prep: temper.dat, line 3: the temperature 1e+300 C lies outside -273.15 to 2862 C"},
+      {p, compos_04, grain, "h\n0 2863\n10 800\n", "",
+       "prep: temper.dat, line 2: the temperature 2863 C lies outside -273.15 to 2862 C"},
+      {p, compos_04, grain, "h\n0 900\n10 700\n20 500\n30 -273.16\n", "",
+       "prep: temper.dat, line 5: the temperature -273.16 C lies outside -273.15 to 2862 C"},
       {p, compos_04, grain, "h\nnan 900\n10 800\n", "",
        "prep: temper.dat, line 2: the time NaN s is not a finite number"},
       {p, compos_04, grain, "h\n0 900\n10 850\n5 770\n", "",
@@ -110,6 +133,14 @@ TEST(PrepRefusals, FilesOutsideTheModel) {
       {p, "2.0\n2.5\n3.5\n4.5\n1.5\n3.5\n1.5\n", grain, history, "",
        "prep: compos.dat: the steel lies outside what the model can predict: Ae3 204.21 C, Bs "
        "1043.39 C and Ms 1251.41 C, where the model needs Ae3 > Bs > Ms"},
+      // every content at its upper bound but carbon: Bs and Ms below absolute zero
+      {p, "1.0\n2.5\n3.5\n4.5\n1.5\n3.5\n1.5\n", grain, "h\n0 900\n10 -1200\n", "",
+       "prep: compos.dat: the steel lies outside what the model can predict: Bs -320.042 C and Ms -600.484 C "
+       "lie below absolute zero (-273.15 C)"},
+      // the upper rate is finite, 60 times it (C/min) is not
+      {p, compos_04, grain, "h\n0 1000\n2e-305 800\n4e-305 500\n6e-305 300\n8e-305 100\n", "",
+       "prep: inpvornak.dat not written: the linear cooling rate Inf C/min is not a finite "
+       "number"},
   };
   expect_refusals(std::begin(cases), std::end(cases));
 }

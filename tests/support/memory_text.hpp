@@ -14,13 +14,14 @@ namespace test_support {
 
 // A free-format reader over a text held in memory, under the name its
 // messages give it; as standard input where is_stdin says so (its end is
-// then "end of input").
+// then "end of input"), and as typed by a person at a terminal where
+// interactive says so.
 class TextInput {
  public:
-  TextInput(std::string text, const char* name, bool is_stdin = false)
+  TextInput(std::string text, const char* name, bool is_stdin = false, bool interactive = false)
       : buf_(std::move(text)),
         f_(fmemopen(buf_.data(), buf_.size(), "r")),
-        in_(f_, name, is_stdin) {}
+        in_(f_, name, is_stdin, interactive) {}
   ~TextInput() {
     in_.close();
     std::fclose(f_);

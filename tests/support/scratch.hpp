@@ -4,16 +4,21 @@
 // two streams and the files it leaves read back.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -139,6 +144,59 @@ class Scratch {
   // Runs a program in the working directory with no standard input
   // (/dev/null): a read finds the end at once, a pause goes on.
   RunResult run(const char* exe) const { return run_on(exe, "/dev/null"); }
+
+  // Runs a program in the working directory with its standard input on a
+  // pseudo-terminal, as a person typing the answers there: the program sees
+  // a terminal (nothing is echoed), and after the typed lines the end of
+  // input is typed (Ctrl-D at the start of a line). A run that has not ended
+  // after a minute is killed (status -1).
+  RunResult run_at_terminal(const char* exe, const std::string& typed) const {
+    RunResult r;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) return r;
+    const char* name = grantpt(master) == 0 && unlockpt(master) == 0 ? ptsname(master) : nullptr;
+    const int terminal = name != nullptr ? ::open(name, O_RDWR | O_NOCTTY) : -1;
+    if (terminal < 0) {
+      ::close(master);
+      return r;
+    }
+    termios mode{};
+    tcgetattr(terminal, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    tcsetattr(terminal, TCSANOW, &mode);
+    const std::string out = (root_ / "stdout").string();
+    const std::string err = (root_ / "stderr").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      ::close(master);
+      dup2(terminal, STDIN_FILENO);
+      ::close(terminal);
+      const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (o < 0 || e < 0 || chdir(work_.c_str()) != 0) _exit(127);
+      dup2(o, STDOUT_FILENO);
+      dup2(e, STDERR_FILENO);
+      execl(exe, exe, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(terminal);
+    const std::string keys = typed + std::string(1, static_cast<char>(mode.c_cc[VEOF]));
+    if (pid > 0 && ::write(master, keys.data(), keys.size()) < 0) kill(pid, SIGKILL);
+    int rc = 0;
+    for (int waited = 0; pid > 0 && waitpid(pid, &rc, WNOHANG) == 0; ++waited) {
+      if (waited == 6000) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &rc, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(master);
+    r.status = pid > 0 && WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
 
  private:
   static std::filesystem::path unique_root(const std::string& label) {
