@@ -12,6 +12,7 @@
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
 #include "support.hpp"
+#include "tests/support/program_texts.hpp"
 #include "thermo/conversion.hpp"
 
 namespace {
@@ -359,14 +360,7 @@ TEST(FirstAnswerLine, MalformedStopsAfterThePrompt) {
     d.write("outpellow3.dat", "left by an earlier run\n");
     StageRun r = run_stage(d, answers(line));
     EXPECT_EQ(r.status, 1) << line;
-    EXPECT_EQ(r.screen,
-              "           Input isothermal transformation temperature, C\n"
-              "                  prior volume fraction of allotriomorphic ferrite\n"
-              "                  isothermal transformation time, s\n"
-              "                  JNOISO  (= 0 if isothermal transformation to bainite precedes "
-              "continuous cooling)   \n"
-              "\n")
-        << line;
+    EXPECT_EQ(r.screen, pellow4_prompt) << line;
     EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
   }
 }

@@ -9,6 +9,7 @@
 #include "handover/finish.hpp"
 #include "support.hpp"
 #include "tests/support/answer_texts.hpp"
+#include "tests/support/program_texts.hpp"
 
 #ifdef PELLOW4_EXE
 
@@ -20,14 +21,6 @@ using namespace test_support;
 // Worked example: 600 deg C, prior ferrite 0.5, 1 s, flag 1; 1 deg C/s; 123;
 // 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr, 0.05 V (wt%).
 const std::string worked_answers = answers();
-
-const std::string prompt =
-    "           Input isothermal transformation temperature, C\n"
-    "                  prior volume fraction of allotriomorphic ferrite\n"
-    "                  isothermal transformation time, s\n"
-    "                  JNOISO  (= 0 if isothermal transformation to bainite precedes continuous "
-    "cooling)   \n"
-    "\n";
 
 const std::string b19(19, ' ');
 
@@ -81,10 +74,10 @@ TEST(Pellow4Program, WorkedExampleScreen) {
       "0.0194\n"
       "\n"
       "    CTEMP  SHEATT (between Ms & Bs of Residual Austenite)\n";
-  ASSERT_EQ(r.out.substr(0, prompt.size() + dialogue.size() + step1.size()),
-            prompt + dialogue + step1);
+  ASSERT_EQ(r.out.substr(0, pellow4_prompt.size() + dialogue.size() + step1.size()),
+            pellow4_prompt + dialogue + step1);
   // step 1's table: 320 to 440 deg C, each line an F8.0 and a D10.2 field
-  size_t at = prompt.size() + dialogue.size() + step1.size();
+  size_t at = pellow4_prompt.size() + dialogue.size() + step1.size();
   for (int ct = 320; ct <= 440; ct += 20) {
     const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
     ASSERT_EQ(line.size(), 18u) << line;
@@ -165,7 +158,7 @@ TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
   RunResult r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input, line 1: 'one' is not a number\n");
-  EXPECT_EQ(r.out, prompt);
+  EXPECT_EQ(r.out, pellow4_prompt);
   EXPECT_EQ(d.changes_since(before), "");
 }
 
@@ -188,7 +181,7 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   RunResult r = d.run(PELLOW4_EXE, "");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 1\n");
-  EXPECT_EQ(r.out, prompt);
+  EXPECT_EQ(r.out, pellow4_prompt);
 }
 
 // Austenite that is all but none beside its prior ferrite (0.9999999) of a

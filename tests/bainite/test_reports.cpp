@@ -9,6 +9,7 @@
 #include "bainite/reports.hpp"
 #include "chainfiles/zelk2.hpp"
 #include "support.hpp"
+#include "tests/support/program_texts.hpp"
 
 namespace {
 
@@ -139,14 +140,8 @@ TEST(Reports, ResultBlocks) {
 }
 
 TEST(Reports, AnswerPrompt) {
-  EXPECT_EQ(
-      written([](plat::Output& o) { bainite::answer_prompt(o); }),
-      "           Input isothermal transformation temperature, C\n"
-      "                  prior volume fraction of allotriomorphic ferrite\n"
-      "                  isothermal transformation time, s\n"
-      "                  JNOISO  (= 0 if isothermal transformation to bainite precedes continuous "
-      "cooling)   \n"
-      "\n");
+  EXPECT_EQ(written([](plat::Output& o) { bainite::answer_prompt(o); }),
+            test_support::pellow4_prompt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/program_texts.hpp"
 #include "vornak_run.hpp"
 
 #ifdef VORNAK3_EXE
@@ -17,9 +18,6 @@ using namespace test_support;
 using namespace vornak_test;
 
 const std::string hyphens(61, '-');
-const char* const gbincsim_header =
-    "Time Trantemp Percentrans Vareal Vwidreal Vpearlreal Varealinc Vwidrealinc Vpearlrealinc "
-    "Vtotareal Vtotwidreal Vtotpearlreal Vtotferrite Vmartretaus Cinf Theory\n";
 const char* const end_record = "        -1.00    0.00  0.0000  0.0000  0.0000  0.0000  0.0000";
 const char* const outvornak_texts =
     " Microstructure before bainite formation\n"
@@ -255,7 +253,7 @@ TEST(VornakLayout, RecordsRowsAndWidths) {
   ASSERT_EQ(g.size(), 26u);
   ASSERT_EQ(z.size(), 26u);
   ASSERT_EQ(t.size(), 25u);
-  EXPECT_EQ(g[0].size(), 160u);
+  EXPECT_EQ(g[0] + "\n", gbincsim_header);
   for (std::size_t k = 1; k < g.size(); ++k) EXPECT_EQ(g[k].size(), 191u) << k;
   for (std::size_t k = 0; k < z.size(); ++k) EXPECT_EQ(z[k].size(), 61u) << k;
   EXPECT_EQ(z.back(), end_record);
