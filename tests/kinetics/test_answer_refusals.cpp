@@ -1,9 +1,12 @@
 // The kinetics program run by hand: an answer that is not finite, or not
 // positive where the model divides by it or takes its root or logarithm (a
 // number of steps below 1 included), or negative where 0 is allowed, or a
-// composition line of an answer file that is no number, stops the run with
-// status 1 and one line naming the answer line, the value and the reason;
-// every file of the directory is left as it was.
+// line of an answer file that is no number, stops the run with status 1 and
+// one line naming the answer line, the value and the reason; so do, before
+// the first step, a cooling mode other than 1 to 3 and a start the model
+// cannot take: an isothermal temperature above the thermodynamic table,
+// natural cooling from below the interpass temperature, a steel whose table
+// is empty. Every file of the directory is left as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +23,7 @@ using namespace vornak_test;
 struct Case {
   Answers answers;
   const char* err;
+  std::string screen = "";  // when not empty, the whole screen of the run
 };
 
 // The weld metal's answers with one of them changed.
@@ -84,16 +88,53 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
        "standard input, line 21: the linear cooling rate -30 C/min is not positive"},
       {weld_isothermal("-inf"),
        "standard input, line 21: the isothermal temperature -Inf C is not a finite number"},
+      {with(weld_natural(), [](Answers& a) { a.steps = "abc"; }),
+       "standard input, line 9: the maximum number of iterations 'abc' is not an integer"},
+      // a cooling mode other than 1 to 3 stops after its question, before the
+      // cooling's own questions
+      {with(weld_natural(),
+            [](Answers& a) {
+              a.iheat = "0";
+              a.mode = {};
+            }),
+       "standard input, line 20: the cooling mode 0 is not 1 (natural), 2 (linear) or 3 "
+       "(isothermal)",
+       prompts + " ERROR - incorrect input !\n"},
+      {with(weld_natural(),
+            [](Answers& a) {
+              a.iheat = "4";
+              a.mode = {};
+            }),
+       "standard input, line 20: the cooling mode 4 is not 1 (natural), 2 (linear) or 3 "
+       "(isothermal)",
+       prompts + " ERROR - incorrect input !\n"},
+      // the model has no interface carbon above its table (the weld metal's
+      // ends at 800 degC)
+      {weld_isothermal("900"),
+       "standard input: the isothermal temperature 900.00 degC lies above the top of the "
+       "thermodynamic table, 800.00 degC"},
+      // natural cooling starts at the top of the table, 800 degC
+      {with(weld_natural(), [](Answers& a) { a.mode = {"1000", "850"}; }),
+       "standard input: natural cooling cannot start at 800.00 degC, below the interpass "
+       "temperature 850.00 degC"},
+      // a steel whose paraequilibrium carbon lies below its own at every
+      // temperature of the table (2.0 C with every solute at its limit and
+      // 2.5 V, accepted by 999) has no table to interpolate in
+      {with(weld_natural(),
+            [](Answers& a) { a.composition = {"2.0", "2.5", "3.5", "4.5", "1.5", "3.5", "2.5", "999"}; }),
+       "standard input: the thermodynamic table of this steel is empty (its paraequilibrium "
+       "carbon lies below the steel's at every temperature)"},
   };
   for (const Case& c : cases) {
     Scratch d("refusal");
-    for (const char* f : {"GBINCSIM.DAT", "zelk1.tmp", "outvornak.dat"}) {
-      d.write(f, "left by an earlier run\n");
-    }
+    earlier_outputs(d);
     const auto before = d.state();
     const RunResult r = d.run(VORNAK3_EXE, c.answers.text());
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err, std::string("vornak3: ") + c.err + "\n");
+    if (!c.screen.empty()) {
+      EXPECT_EQ(r.out, c.screen) << c.err;
+    }
     EXPECT_EQ(d.changes_since(before), "") << c.err;
   }
 }

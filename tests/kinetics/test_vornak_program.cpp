@@ -1,6 +1,7 @@
 // The kinetics programs run on small answer files in scratch working
-// directories: start-up and the stops before the loop, the outputs' layouts
-// and writing moments, and vornak2 beside vornak3.
+// directories: start-up and where the loop starts, the outputs' layouts and
+// writing moments, and vornak2 beside vornak3. The stops before the loop are
+// refusals (test_answer_refusals.cpp).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -24,26 +25,6 @@ const char* const outvornak_texts =
     " (Volume fractions of ferrite, pearlite, austenite\n"
     "  temperature /C and carbon content of aust.)\n";
 
-// The screen up to the cooling mode's question: five empty lines, the
-// composition and the thirteen questions of lines 8 to 20.
-const char* const prompts =
-    "\n\n\n\n\n"
-    " CARBON WT % ?\n SILICON WT % ?\n MANGANESE WT % ?\n NICKEL WT % ?\n"
-    " MOLYBDENUM WT % ?\n CHROMIUM WT % ?\n VANADIUM WT % ?\n"
-    " Initial time step (s) ?\n"
-    " Maximum number of iterations allowed ?\n"
-    " Austenite-ferrite interfacial energy (J/m**2) ?\n"
-    " Activation energy for transfer of atoms (J/mole) ?\n"
-    " Recon. shape factor - boundary nucleation ?\n"
-    " Equiaxed prior austenite grain size (m) ?\n"
-    " Fraction of effective boundary sites ?\n"
-    " Recon. shape factor - nucleation on an inclusion ?\n"
-    " Mean inclusion diameter (m) ?\n"
-    " Total volume fraction of inclusions ?\n"
-    " Fraction of effective inclusions ?\n"
-    " Analytical comparison - advanced use (0=NO) ?\n"
-    " Cooling (1=natural, 2=linear ,3=isothermal) ?\n";
-
 // The banner and the heads of the screen table.
 std::string banner() {
   return "\n\n\n\n\n" + hyphens + "\n\n\n" +
@@ -55,26 +36,6 @@ std::string banner() {
 
 const std::string closing = hyphens + "\n\n\n\n\n";
 
-void old_file(const Scratch& d, const char* file) { d.write(file, "left by an earlier run\n"); }
-
-TEST(VornakStartUp, BadCoolingModeStopsAfterItsQuestion) {
-  for (const char* mode : {"0", "4"}) {
-    Scratch d(std::string("badmode") + mode);
-    for (const char* f : {"GBINCSIM.DAT", "zelk1.tmp", "outvornak.dat"}) old_file(d, f);
-    const auto before = d.state();
-    Answers a;
-    a.iheat = mode;
-    a.mode = {};
-    RunResult r = d.run(VORNAK3_EXE, a.text());
-    EXPECT_NE(r.status, 0) << mode;
-    EXPECT_EQ(r.status, 1) << mode;
-    EXPECT_EQ(r.out, std::string(prompts) + " ERROR - incorrect input !\n") << mode;
-    EXPECT_EQ(r.err, std::string("vornak3: standard input, line 20: the cooling mode ") + mode +
-                         " is not 1 (natural), 2 (linear) or 3 (isothermal)\n");
-    EXPECT_EQ(d.changes_since(before), "") << mode;
-  }
-}
-
 // The smallest run: one step, so one row in each table between the banner
 // and the closing line.
 TEST(VornakStartUp, OneStepWritesOneRowOfEachTable) {
@@ -84,7 +45,7 @@ TEST(VornakStartUp, OneStepWritesOneRowOfEachTable) {
   RunResult r = d.run(VORNAK3_EXE, a.text());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out.substr(0, std::string(prompts).size()), prompts);
+  EXPECT_EQ(r.out.substr(0, prompts.size()), prompts);
   EXPECT_NE(r.out.find(" Total heat input (kJ/m) ?\n Interpass temperature (centigrade) ?\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("PREDICTED ALLOY THERMODYNAMICS & TTT DIAGRAM"), std::string::npos);
@@ -96,18 +57,6 @@ TEST(VornakStartUp, OneStepWritesOneRowOfEachTable) {
   // the step's row, as zelk1.tmp holds it, then the closing line
   EXPECT_EQ(r.out.substr(at + banner().size()), z[0] + "\n" + closing);
   EXPECT_EQ(d.lines("GBINCSIM.DAT").size(), 2u);
-}
-
-TEST(VornakStartUp, UnreadableAnswerEndsTheRun) {
-  Scratch d("unreadable");
-  Answers a;
-  a.steps = "abc";
-  RunResult r = d.run(VORNAK3_EXE, a.text());
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err,
-            "vornak3: standard input, line 9: the maximum number of iterations 'abc' is not an "
-            "integer\n");
-  EXPECT_FALSE(d.exists("outvornak.dat"));
 }
 
 // Natural and linear cooling start at the lower of the paraequilibrium Ae3
@@ -163,66 +112,32 @@ TEST(VornakStartUp, IsothermalAtOrBelowTheTableBottomRunsOneStep) {
   }
 }
 
-// The model has no interface carbon above its table: the run stops before
-// its loop. At the top itself it runs.
-TEST(VornakStartUp, IsothermalAboveTheTableStops) {
-  Scratch d("iso_high");
-  old_file(d, "outvornak.dat");
-  const auto before = d.state();
-  RunResult r = d.run(VORNAK3_EXE, weld_isothermal("900").text());
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err,
-            "vornak3: standard input: the isothermal temperature 900.00 degC lies above the top of "
-            "the thermodynamic table, 800.00 degC\n");
-  // no file is created, the earlier one is left as it was
-  EXPECT_EQ(d.changes_since(before), "");
-
-  Scratch top("iso_top");
+// The model has no interface carbon above its table (a refusal); at the
+// top itself the isothermal run goes on.
+TEST(VornakStartUp, IsothermalAtTheTableTopRuns) {
+  Scratch d("iso_top");
   Answers a = weld_isothermal("800");
   a.steps = "2";
-  EXPECT_EQ(top.run(VORNAK3_EXE, a.text()).status, 0);
-  EXPECT_EQ(top.lines("zelk1.tmp").size(), 3u);
+  const RunResult r = d.run(VORNAK3_EXE, a.text());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(d.lines("zelk1.tmp").size(), 3u);
 }
 
-TEST(VornakStartUp, NaturalCoolingBelowTheInterpassTemperatureStops) {
-  Scratch d("below_interpass");
+// Natural cooling cannot start below the interpass temperature (a refusal);
+// from the interpass temperature itself the law stays there.
+TEST(VornakStartUp, NaturalCoolingFromTheInterpassTemperatureStaysThere) {
+  Scratch d("at_interpass");
   Answers a;
-  a.mode = {"1000", "850"};
-  RunResult r = d.run(VORNAK3_EXE, a.text());
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err,
-            "vornak3: standard input: natural cooling cannot start at 800.00 degC, below the "
-            "interpass temperature 850.00 degC\n");
-  EXPECT_EQ(d.read("zelk1.tmp"), "");
-  EXPECT_FALSE(d.exists("outvornak.dat"));
-
-  // from the interpass temperature itself the law stays there
-  Scratch at("at_interpass");
-  Answers b;
-  b.mode = {"1000", "800"};
-  b.steps = "3";
-  EXPECT_EQ(at.run(VORNAK3_EXE, b.text()).status, 0);
-  for (const std::string& z : at.lines("zelk1.tmp")) {
-    if (z != end_record) {
-      EXPECT_EQ(z.substr(14, 7), " 800.00");
-    }
-  }
-}
-
-// A steel whose paraequilibrium carbon lies below its own at every
-// temperature of the table (2.0 C with every solute at its limit and 2.5 V,
-// accepted by 999) has no table to interpolate in.
-TEST(VornakStartUp, EmptyThermodynamicTableStops) {
-  Scratch d("empty_table");
-  Answers a;
-  a.composition = {"2.0", "2.5", "3.5", "4.5", "1.5", "3.5", "2.5", "999"};
-  RunResult r = d.run(VORNAK3_EXE, a.text());
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.err,
-            "vornak3: standard input: the thermodynamic table of this steel is empty (its "
-            "paraequilibrium carbon lies below the steel's at every temperature)\n");
-  EXPECT_EQ(d.read("zelk1.tmp"), "");
-  EXPECT_FALSE(d.exists("outvornak.dat"));
+  a.mode = {"1000", "800"};
+  a.steps = "3";
+  const RunResult r = d.run(VORNAK3_EXE, a.text());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> z = d.lines("zelk1.tmp");
+  ASSERT_EQ(z.size(), 4u);
+  for (std::size_t k = 0; k + 1 < z.size(); ++k) EXPECT_EQ(z[k].substr(14, 7), " 800.00") << k;
+  EXPECT_EQ(z.back(), end_record);
 }
 
 // More steps than the per-step arrays and the cohort tables hold: the run
@@ -290,13 +205,13 @@ TEST(VornakLayout, RecordsRowsAndWidths) {
 TEST(Vornak2, LeavesTheHistoryFileAlone) {
   Scratch d3("v3");
   Scratch d2("v2");
-  old_file(d2, "zelk1.tmp");
+  d2.write("zelk1.tmp", earlier_text);
   Answers a;
   a.steps = "25";
   RunResult r3 = d3.run(VORNAK3_EXE, a.text());
   RunResult r2 = d2.run(VORNAK2_EXE, a.text());
   EXPECT_EQ(r2.status, 0);
-  EXPECT_EQ(d2.read("zelk1.tmp"), "left by an earlier run\n");
+  EXPECT_EQ(d2.read("zelk1.tmp"), earlier_text);
   EXPECT_EQ(r2.out, r3.out);
   EXPECT_EQ(d2.read("GBINCSIM.DAT"), d3.read("GBINCSIM.DAT"));
   EXPECT_EQ(d2.read("outvornak.dat"), d3.read("outvornak.dat"));
@@ -306,13 +221,20 @@ TEST(Vornak2, LeavesTheHistoryFileAlone) {
   EXPECT_FALSE(none.exists("zelk1.tmp"));
 }
 
+// vornak2 refuses as vornak3 does, in its own name, and leaves every file as
+// it was.
 TEST(Vornak2, NamesItselfInItsMessages) {
   Scratch d("v2_msg");
+  earlier_outputs(d);
+  const auto before = d.state();
   Answers a;
   a.steps = "abc";
-  EXPECT_EQ(d.run(VORNAK2_EXE, a.text()).err,
+  const RunResult r = d.run(VORNAK2_EXE, a.text());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
             "vornak2: standard input, line 9: the maximum number of iterations 'abc' is not an "
             "integer\n");
+  EXPECT_EQ(d.changes_since(before), "");
 }
 
 #endif  // VORNAK2_EXE

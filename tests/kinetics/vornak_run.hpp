@@ -46,6 +46,35 @@ struct Answers {
   }
 };
 
+// The screen up to the cooling mode's question: five empty lines, the
+// composition and the thirteen questions of lines 8 to 20.
+inline const std::string prompts =
+    "\n\n\n\n\n"
+    " CARBON WT % ?\n SILICON WT % ?\n MANGANESE WT % ?\n NICKEL WT % ?\n"
+    " MOLYBDENUM WT % ?\n CHROMIUM WT % ?\n VANADIUM WT % ?\n"
+    " Initial time step (s) ?\n"
+    " Maximum number of iterations allowed ?\n"
+    " Austenite-ferrite interfacial energy (J/m**2) ?\n"
+    " Activation energy for transfer of atoms (J/mole) ?\n"
+    " Recon. shape factor - boundary nucleation ?\n"
+    " Equiaxed prior austenite grain size (m) ?\n"
+    " Fraction of effective boundary sites ?\n"
+    " Recon. shape factor - nucleation on an inclusion ?\n"
+    " Mean inclusion diameter (m) ?\n"
+    " Total volume fraction of inclusions ?\n"
+    " Fraction of effective inclusions ?\n"
+    " Analytical comparison - advanced use (0=NO) ?\n"
+    " Cooling (1=natural, 2=linear ,3=isothermal) ?\n";
+
+// The text of every file that a run may write, as an earlier run left it.
+inline const std::string earlier_text = "left by an earlier run\n";
+
+// Puts an earlier run's GBINCSIM.DAT, zelk1.tmp and outvornak.dat in the
+// working directory: every file vornak3 writes (vornak2 all but zelk1.tmp).
+inline void earlier_outputs(const test_support::Scratch& d) {
+  for (const char* f : {"GBINCSIM.DAT", "zelk1.tmp", "outvornak.dat"}) d.write(f, earlier_text);
+}
+
 // The C-Mn weld metal of the tests: 0.07 C, 0.3 Si, 1.2 Mn (wt%).
 inline Answers weld_natural() { return Answers(); }
 inline Answers weld_linear(const std::string& rate) {
