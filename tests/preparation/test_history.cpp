@@ -107,24 +107,35 @@ TEST(CoolingHistory, WarmingGivesNegativeRate) {
 
 using CoolingHistoryDeath = testing::Test;
 
+// The whole of what a stop on the history writes on standard error, under
+// the name a program has before it names itself.
+testing::Matcher<const std::string&> says(const std::string& message) {
+  return testing::Matcher<const std::string&>("program: " + message + "\n");
+}
+
 TEST(CoolingHistoryDeath, EqualTimesAcrossACrossing) {
   // smooth: the Bs crossing between two points at 30 s
   EXPECT_EXIT(rates(Rule::smooth, "h\n0 900\n10 700\n30 600\n30 540\n50 420\n", 750, 550, 430),
               testing::ExitedWithCode(1),
-              "temper.dat, lines 4 and 5: the points \\(30 s, 600 C\\) and \\(30 s, 540 C\\) have "
-              "the same time, so there is no cooling rate at Bs \\(550 C\\)");
+              says("temper.dat, lines 4 and 5: the points (30 s, 600 C) and (30 s, 540 C) have the "
+                   "same time, so there is no cooling rate at Bs (550 C)"));
   // noisy: the first points below Ae3 and Bs at one time
   EXPECT_EXIT(rates(Rule::noisy, "h\n0 900\n10 700\n10 540\n50 420\n", 750, 550, 430),
-              testing::ExitedWithCode(1), "temper.dat, lines 3 and 4: .* no cooling rate at Bs");
+              testing::ExitedWithCode(1),
+              says("temper.dat, lines 3 and 4: the points (10 s, 700 C) and (10 s, 540 C) have the "
+                   "same time, so there is no cooling rate at Bs (550 C)"));
 }
 
-TEST(CoolingHistoryDeath, HistoryEndsAboveMs) {
+TEST(CoolingHistoryDeath, HistoryEndsEarlyOrHoldsNoNumber) {
   EXPECT_EXIT(rates(Rule::smooth, "h\n0 900\n10 700\n30 500\n", 750, 550, 430),
-              testing::ExitedWithCode(1), "temper.dat: end of file at line 5");
+              testing::ExitedWithCode(1),
+              says("temper.dat: end of file at line 5: the history ends before it falls below Ms "
+                   "(430 C)"));
   EXPECT_EXIT(rates(Rule::noisy, "h\n", 750, 550, 430), testing::ExitedWithCode(1),
-              "temper.dat: end of file at line 2");
+              says("temper.dat: end of file at line 2: the history ends before it falls below "
+                   "Ae3 (750 C)"));
   EXPECT_EXIT(rates(Rule::noisy, "h\n0 900\n10 x\n", 750, 550, 430), testing::ExitedWithCode(1),
-              "temper.dat, line 3: 'x' is not a number");
+              says("temper.dat, line 3: 'x' is not a number"));
 }
 
 }  // namespace

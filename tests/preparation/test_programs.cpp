@@ -75,6 +75,13 @@ const char* const temper_04 =
     "time (s)  temperature (C)\n"
     "0 900\n10 850\n20 770\n40 700\n60 600\n80 530\n100 450\n120 390\n140 300\n";
 
+// Puts the two files an earlier run wrote, hermes.dat and inpvornak.dat, in
+// the working directory.
+void earlier_outputs(const Scratch& s) {
+  s.write("hermes.dat", "earlier hermes\n");
+  s.write("inpvornak.dat", "earlier answers\n");
+}
+
 #ifdef SARVIK3_PATH
 TEST(Sarvik3, ConstantRateEndToEnd) {
   Scratch s;
@@ -105,13 +112,12 @@ TEST(Sarvik3, OptionZeroWritesNothing) {
   Scratch s;
   s.write("compos.dat", compos_04);
   s.write("grainsz.dat", "5.0e-5\n");
-  s.write("hermes.dat", "earlier hermes\n");
-  s.write("inpvornak.dat", "earlier answers\n");
+  earlier_outputs(s);
+  const auto earlier = s.state();
   RunResult r = s.run(SARVIK3_PATH, "0.033\n0\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, head + banner + prompt + menu);
-  EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
-  EXPECT_EQ(s.read("inpvornak.dat"), "earlier answers\n");
+  EXPECT_EQ(s.changes_since(earlier), "");
   // absent output files are not created
   Scratch t;
   t.write("compos.dat", compos_04);
@@ -146,7 +152,8 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
     Scratch s;
     if (compos != nullptr) s.write("compos.dat", compos);
     s.write("grainsz.dat", "5.0e-5\n");
-    s.write("hermes.dat", "earlier hermes\n");
+    earlier_outputs(s);
+    const auto before = s.state();
     const RunResult r = s.run(SARVIK3_PATH, "0.033\n1\n2.5\n");
     EXPECT_EQ(r.status, 1);
     const std::string want =
@@ -155,9 +162,8 @@ TEST(Sarvik3, MissingOrShortCompositionFile) {
             : "sarvik3: compos.dat: end of file at line 4\n";
     EXPECT_EQ(r.err, want);
     EXPECT_EQ(r.out, " Reading composition from compos.dat\n");
-    EXPECT_EQ(s.exists("compos.dat"), compos != nullptr);  // a missing one is not made
-    EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n");
-    EXPECT_EQ(s.read("inpvornak.dat"), "");
+    // a missing compos.dat is not made, and the earlier outputs stay
+    EXPECT_EQ(s.changes_since(before), "");
   }
 }
 
@@ -183,12 +189,13 @@ TEST(Sarvik3, HistoryFaultsWriteNothing) {
     s.write("compos.dat", compos_04);
     s.write("grainsz.dat", "5.0e-5\n");
     if (c.temper != nullptr) s.write("temper.dat", c.temper);
+    earlier_outputs(s);
+    const auto before = s.state();
     const RunResult r = s.run(SARVIK3_PATH, "0.033\n2\n");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, head + banner + prompt + menu + history_msgs);
-    EXPECT_EQ(s.read("hermes.dat"), "");
-    EXPECT_EQ(s.read("inpvornak.dat"), "");
+    EXPECT_EQ(r.out, head + banner + prompt + menu + history_msgs) << c.err;
+    EXPECT_EQ(s.changes_since(before), "") << c.err;
   }
 }
 #endif

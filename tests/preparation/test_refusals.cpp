@@ -1,8 +1,8 @@
 // What the preparation programs refuse: each bad content, grain size,
 // history point, typed answer, steel and value to be written of the table
 // ends the run with status 1 and one line naming the program, the file and
-// line, the value and the reason, and leaves hermes.dat and inpvornak.dat as
-// they were.
+// line, the value and the reason, and leaves every file of the directory as
+// it was: hermes.dat and inpvornak.dat of an earlier run, and the inputs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,11 +41,11 @@ void expect_refusals(const Case* begin, const Case* end) {
     s.write("temper.dat", c->temper);
     s.write("hermes.dat", "earlier hermes\n");
     s.write("inpvornak.dat", "earlier answers\n");
+    const auto before = s.state();
     const RunResult r = s.run(c->exe, c->answers);
     EXPECT_EQ(r.status, 1) << c->err;
     EXPECT_EQ(r.err, std::string(c->err) + "\n");
-    EXPECT_EQ(s.read("hermes.dat"), "earlier hermes\n") << c->err;
-    EXPECT_EQ(s.read("inpvornak.dat"), "earlier answers\n") << c->err;
+    EXPECT_EQ(s.changes_since(before), "") << c->err;
   }
 }
 
