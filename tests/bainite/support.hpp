@@ -36,6 +36,14 @@ inline StageRun run_stage(const test_support::Scratch& d, const std::string& ans
   return r;
 }
 
+// Puts the four files an earlier run wrote, A, B, zelk2.tmp and
+// outpellow3.dat, in the working directory: every file the stage writes.
+inline void earlier_outputs(const test_support::Scratch& d) {
+  for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) {
+    d.write(f, "left by an earlier run\n");
+  }
+}
+
 // The answers of the worked example: hold at 600 deg C for 1 s with the
 // flag 1, half the austenite prior ferrite, the cooling rate, the
 // identification number and 0.4 C, 0.3 Si, 1.2 Mn, 0.5 Ni, 0.3 Mo, 0.8 Cr,

@@ -80,9 +80,7 @@ TEST(Pellow4Refusals, AnswersTheStageCannotTake) {
   };
   for (const Case& c : cases) {
     Scratch d("refusal");
-    for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) {
-      d.write(f, "left by an earlier run\n");
-    }
+    earlier_outputs(d);
     const auto before = d.state();
     const RunResult r = c.from == From::terminal ? d.run_at_terminal(PELLOW4_EXE, c.answers)
                                                  : d.run(PELLOW4_EXE, c.answers);

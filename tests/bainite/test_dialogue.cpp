@@ -106,7 +106,10 @@ TEST(StageDialogue, CarbonAboveTwoShiftsTheAnswersToTheEndOfInput) {
         int id = 0;
         bainite::rcomp(in, c, id, 0);
       },
-      testing::ExitedWithCode(1), "standard input: end of input at line 11");
+      testing::ExitedWithCode(1),
+      testing::Matcher<const std::string&>(
+          "program: standard input: end of input at line 11, after carbon (line 4) was asked "
+          "again on line 5: carbon 2.5 wt% lies outside 0.0001 to 2 wt%\n"));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The bainite stage's run in-process: the worked example 0.4C-0.3Si-1.2Mn-
 // 0.5Ni-0.3Mo-0.8Cr-0.05V (wt%) with half the austenite prior ferrite and
-// its variants, the hold rule, the Scheil loop and its ends, the first
-// answer line. Values that pass through the nucleus search are tested within
-// its band (support.hpp), the closing fraction and hardness to the digits of
-// the worked example; Bs, Ms and the lever-rule fractions exactly.
+// its variants, the hold rule, the Scheil loop and its ends. Values that
+// pass through the nucleus search are tested within its band (support.hpp),
+// the closing fraction and hardness to the digits of the worked example; Bs,
+// Ms and the lever-rule fractions exactly. The malformed first answer line
+// is a test of the program (test_program.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "bainite/martensite.hpp"
 #include "bainite/reports.hpp"
 #include "support.hpp"
-#include "tests/support/program_texts.hpp"
 #include "thermo/conversion.hpp"
 
 namespace {
@@ -352,17 +352,6 @@ TEST(ScheilLoop, AllFiftyStepsReachOne) {
   EXPECT_NE(screen.find(" All 50 enrichment steps reached a Scheil sum of 1"), std::string::npos);
   bainite::martensite(*st);
   EXPECT_NEAR(st->vmart2, (1.0 - std::exp(-0.011 * 80.0)) * 0.5, 1e-15);
-}
-
-TEST(FirstAnswerLine, MalformedStopsAfterThePrompt) {
-  for (const char* line : {"600 0.5 abc 1", "600 0.5 1.0 1.0", "x"}) {
-    Scratch d("malformed");
-    d.write("outpellow3.dat", "left by an earlier run\n");
-    StageRun r = run_stage(d, answers(line));
-    EXPECT_EQ(r.status, 1) << line;
-    EXPECT_EQ(r.screen, pellow4_prompt) << line;
-    EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
-  }
 }
 
 }  // namespace

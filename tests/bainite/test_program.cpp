@@ -149,39 +149,56 @@ TEST(Pellow4Program, AnswerFileOfTheHandOver) {
   EXPECT_TRUE(d.exists("outpellow3.dat"));
 }
 
-// The stop after a malformed first line says why on standard error; the
-// screen is as after the silent stop, and every file is left as it was.
+// A malformed first line stops the run after the question: a field that is
+// no number, the first or a later one, or a flag that is no integer. The
+// reason is said on standard error, the screen holds only the question, and
+// every file is left as it was.
 TEST(Pellow4Program, MalformedFirstLineStopsWithItsReason) {
-  Scratch d("malformed");
-  for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) d.write(f, "left by an earlier run\n");
-  const auto before = d.state();
-  RunResult r = d.run(PELLOW4_EXE, "600 0.5 one 1\n1.0\n123\n0.4\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: standard input, line 1: 'one' is not a number\n");
-  EXPECT_EQ(r.out, pellow4_prompt);
-  EXPECT_EQ(d.changes_since(before), "");
+  struct Case {
+    const char* line;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"600 0.5 one 1", "standard input, line 1: 'one' is not a number"},
+      {"600 0.5 1.0 1.0", "standard input, line 1: '1.0' is not an integer"},
+      {"x", "standard input, line 1: 'x' is not a number"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("malformed");
+    earlier_outputs(d);
+    const auto before = d.state();
+    const RunResult r = d.run(PELLOW4_EXE, answers(c.line));
+    EXPECT_EQ(r.status, 1) << c.line;
+    EXPECT_EQ(r.err, std::string("pellow4: ") + c.err + "\n");
+    EXPECT_EQ(r.out, pellow4_prompt) << c.line;
+    EXPECT_EQ(d.changes_since(before), "") << c.line;
+  }
 }
 
 // A carbon above 2.0 wt% takes the silicon line as the reply of the range
 // dialogue; the answers then run out before vanadium.
 TEST(Pellow4Program, CarbonAboveTwoEndsAtTheEndOfInput) {
   Scratch d("carbon");
+  earlier_outputs(d);
+  const auto before = d.state();
   RunResult r = d.run(PELLOW4_EXE, answers("600 0.5 1.0 1", "1.0", "2.5"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "pellow4: standard input: end of input at line 11, after carbon (line 4) was asked "
             "again on line 5: carbon 2.5 wt% lies outside 0.0001 to 2 wt%\n");
   EXPECT_NE(r.out.find("             Input value out of bounds\n"), std::string::npos);
-  EXPECT_FALSE(d.exists("outpellow3.dat"));
-  EXPECT_FALSE(d.exists("A"));
+  EXPECT_EQ(d.changes_since(before), "");
 }
 
 TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   Scratch d("empty");
+  earlier_outputs(d);
+  const auto before = d.state();
   RunResult r = d.run(PELLOW4_EXE, "");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "pellow4: standard input: end of input at line 1\n");
   EXPECT_EQ(r.out, pellow4_prompt);
+  EXPECT_EQ(d.changes_since(before), "");
 }
 
 // Austenite that is all but none beside its prior ferrite (0.9999999) of a
@@ -207,9 +224,7 @@ TEST(Pellow4Program, NoAusteniteTheModelCannotPredictIsHandedOn) {
   };
   for (const Case& c : cases) {
     Scratch d("outside");
-    for (const char* f : {"A", "B", "zelk2.tmp", "outpellow3.dat"}) {
-      d.write(f, "left by an earlier run\n");
-    }
+    earlier_outputs(d);
     const auto before = d.state();
     RunResult r = d.run(PELLOW4_EXE, c.answers);
     EXPECT_EQ(r.status, 1) << c.err;

@@ -121,7 +121,9 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
       // temperature of the table (2.0 C with every solute at its limit and
       // 2.5 V, accepted by 999) has no table to interpolate in
       {with(weld_natural(),
-            [](Answers& a) { a.composition = {"2.0", "2.5", "3.5", "4.5", "1.5", "3.5", "2.5", "999"}; }),
+            [](Answers& a) {
+              a.composition = {"2.0", "2.5", "3.5", "4.5", "1.5", "3.5", "2.5", "999"};
+            }),
        "standard input: the thermodynamic table of this steel is empty (its paraequilibrium "
        "carbon lies below the steel's at every temperature)"},
   };
