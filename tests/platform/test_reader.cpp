@@ -330,7 +330,7 @@ TEST(FilesDeathTest, AFatalReadNamesProgramFileAndLine) {
         in.get({plat::v(x)});
         in.get({plat::v(x)});
       },
-      testing::ExitedWithCode(1), "tovrel: bad_answers.dat, line 2: 'abc' is not a number");
+      testing::ExitedWithCode(1), "^tovrel: bad_answers.dat, line 2: 'abc' is not a number\n$");
 }
 
 // An input that cannot be read as text ends the run with one line naming

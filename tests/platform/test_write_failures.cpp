@@ -32,7 +32,7 @@ TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtTheClose) {
         write_and_close("/dev/full");
         std::exit(0);
       },
-      testing::ExitedWithCode(1), "finish: cannot write /dev/full: No space left on device");
+      testing::ExitedWithCode(1), "^finish: cannot write /dev/full: No space left on device\n$");
 }
 
 TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtAFlush) {
@@ -45,7 +45,7 @@ TEST(WriteFailuresDeathTest, AFullDeviceStopsTheRunAtAFlush) {
         out.flush();
         std::exit(0);
       },
-      testing::ExitedWithCode(1), "vornak3: cannot write /dev/full: No space left on device");
+      testing::ExitedWithCode(1), "^vornak3: cannot write /dev/full: No space left on device\n$");
 }
 
 // Under a file-size limit the write past it fails (the program does not end
@@ -67,7 +67,7 @@ TEST(WriteFailuresDeathTest, AFileSizeLimitStopsTheRun) {
         out.close();
         std::exit(0);
       },
-      testing::ExitedWithCode(1), "finish: cannot write limited.dat: File too large");
+      testing::ExitedWithCode(1), "^finish: cannot write limited.dat: File too large\n$");
 }
 
 TEST(WriteFailuresDeathTest, StandardOutputThatCannotTakeTheTextStopsTheRun) {
