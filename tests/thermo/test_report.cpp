@@ -165,34 +165,48 @@ TEST(Torv46, OtherSteels) {
     const char* widmanstatten;
     const char* bainite;
     const char* martensite;
-    double bs;  // returned, within 0.5 (the printed value's rounding)
+    // returned: ws as printed, Bs and Ms within 0.5 (the printed values'
+    // rounding) or not numbers
+    double ws, bs, ms;
   };
   const Case cases[] = {
       {"0.4C", steels::plain04(), 0.0, 30, 780.0, "   WIDMANSTATTEN START TEMPERATURES    700. &    700.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE   548. C", "   MARTENSITE START TEMPERATURE   396. C", 548.0},
+       "   GROWTH LIMITED BAINITE START TEMPERATURE   548. C", "   MARTENSITE START TEMPERATURE   396. C", 700.0,
+       548.0, 396.0},
       // No row reaches GN, the fitted Bs (89 C) gives way to ws = 0, in the
       // report and in the returned bs; the carbon lies above 0.0594, so Ms
       // comes from the need at 0.0594.
       {"1.5C-0.3Si-0.5Mn", steels::high_carbon(), 0.0, 21, 600.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &      0.",
        "   NUCLEATION LIMITED BAINITE START TEMPERATURE                0. C",
-       "   MARTENSITE START TEMPERATURE  -490. C", 0.0},
+       "   MARTENSITE START TEMPERATURE  -490. C", 0.0, 0.0, -490.0},
       // ws keeps its entry value when no row sets it; at or above the fitted
       // Bs the growth-limited line shows the fit.
       {"1.5C-0.3Si-0.5Mn, ws 123", steels::high_carbon(), 123.0, 21, 600.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &    123.",
        "   GROWTH LIMITED BAINITE START TEMPERATURE    89. C", "   MARTENSITE START TEMPERATURE  -490. C",
-       89.0},
+       123.0, 89.0, -490.0},
       // Paraequilibrium carbon stays above the steel's up to 1173 K: all 36 rows.
       {"0.01C", {0.01, 0, 0, 0, 0, 0, 0, 0}, 0.0, 36, 900.0,
        "   WIDMANSTATTEN START TEMPERATURES    820. &    820.",
-       "   GROWTH LIMITED BAINITE START TEMPERATURE   669. C", "   MARTENSITE START TEMPERATURE   554. C", 669.0},
+       "   GROWTH LIMITED BAINITE START TEMPERATURE   669. C", "   MARTENSITE START TEMPERATURE   554. C", 820.0,
+       669.0, 554.0},
       // Strongly alloyed within the input bounds: 10 rows, too few for the
-      // fit, so Bs and Ms are not numbers.
+      // fit, so Bs and Ms are not numbers, printed and returned.
       {"0.5C-3.5Mn-4.5Ni-1.5Mo-3.5Cr", {0.5, 0, 3.5, 4.5, 1.5, 3.5, 0, 0}, 0.0, 10, 380.0,
        "   WIDMANSTATTEN START TEMPERATURES      0. &      0.",
        "   GROWTH LIMITED BAINITE START TEMPERATURE    NaN C", "   MARTENSITE START TEMPERATURE    NaN C",
-       std::nan("")},
+       0.0, std::nan(""), std::nan("")},
+  };
+  // A returned temperature within 0.5 of the printed one, or not a number
+  // where the printed one is not.
+  auto as_printed = [](double returned, double printed) {
+    if (std::isnan(printed)) {
+      return std::isnan(returned) ? testing::AssertionSuccess()
+                                  : testing::AssertionFailure() << returned << " is a number";
+    }
+    if (std::fabs(returned - printed) <= 0.5) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << returned << " is not " << printed << " within 0.5";
   };
   for (const Case& k : cases) {
     const Report r(k.wt, k.ws_entry);
@@ -203,19 +217,10 @@ TEST(Torv46, OtherSteels) {
     }
     const std::vector<std::string> want = {k.widmanstatten, k.bainite, k.martensite, std::string(111, '-')};
     EXPECT_EQ(r.tail(), want) << k.name;
-    if (std::isnan(k.bs)) {
-      EXPECT_TRUE(std::isnan(r.bs)) << k.name;
-    } else {
-      EXPECT_NEAR(r.bs, k.bs, 0.5) << k.name;
-    }
+    EXPECT_EQ(r.ws, k.ws) << k.name;
+    EXPECT_TRUE(as_printed(r.bs, k.bs)) << k.name << ": Bs";
+    EXPECT_TRUE(as_printed(r.ms, k.ms)) << k.name << ": Ms";
   }
-}
-
-TEST(Torv46, TooFewRowsReturnNotANumber) {
-  const Report r({0.5, 0, 3.5, 4.5, 1.5, 3.5, 0, 0}, 0.0);
-  EXPECT_TRUE(std::isnan(r.bs));
-  EXPECT_TRUE(std::isnan(r.ms));
-  EXPECT_EQ(r.ws, 0.0);
 }
 
 TEST(Tttt, StartTimes) {
