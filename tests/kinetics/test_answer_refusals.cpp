@@ -33,6 +33,14 @@ Answers with(Answers a, F change) {
   return a;
 }
 
+// The weld metal's answers up to the cooling mode, without answers after it.
+Answers cooling_mode(const char* iheat) {
+  Answers a;
+  a.iheat = iheat;
+  a.mode = {};
+  return a;
+}
+
 TEST(VornakRefusals, AnswersTheModelCannotTake) {
   const Case cases[] = {
       {with(weld_natural(), [](Answers& a) { a.composition[0] = "nan"; }),
@@ -92,19 +100,11 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
        "standard input, line 9: the maximum number of iterations 'abc' is not an integer"},
       // a cooling mode other than 1 to 3 stops after its question, before the
       // cooling's own questions
-      {with(weld_natural(),
-            [](Answers& a) {
-              a.iheat = "0";
-              a.mode = {};
-            }),
+      {cooling_mode("0"),
        "standard input, line 20: the cooling mode 0 is not 1 (natural), 2 (linear) or 3 "
        "(isothermal)",
        prompts + " ERROR - incorrect input !\n"},
-      {with(weld_natural(),
-            [](Answers& a) {
-              a.iheat = "4";
-              a.mode = {};
-            }),
+      {cooling_mode("4"),
        "standard input, line 20: the cooling mode 4 is not 1 (natural), 2 (linear) or 3 "
        "(isothermal)",
        prompts + " ERROR - incorrect input !\n"},
