@@ -338,15 +338,18 @@ TEST(FilesDeathTest, AFatalReadNamesProgramFileAndLine) {
 // device without line ends, a file of one huge line). A long line that fits
 // is read whole.
 TEST(FilesDeathTest, AnInputThatCannotBeReadNamesTheFile) {
-  std::filesystem::create_directory("a_directory.dat");
-  EXPECT_EXIT(
-      {
-        plat::set_program_name("prep");
-        plat::Input in("a_directory.dat");
-        in.skip();
-      },
-      testing::ExitedWithCode(1), "^prep: cannot read a_directory.dat: Is a directory\n$");
-  std::filesystem::remove("a_directory.dat");
+  {
+    test_support::Scratch d;
+    test_support::InDirectory here(d.dir());
+    std::filesystem::create_directory("a_directory.dat");
+    EXPECT_EXIT(
+        {
+          plat::set_program_name("prep");
+          plat::Input in("a_directory.dat");
+          in.skip();
+        },
+        testing::ExitedWithCode(1), "^prep: cannot read a_directory.dat: Is a directory\n$");
+  }
 
   EXPECT_EXIT(
       {
