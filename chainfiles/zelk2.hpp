@@ -2,8 +2,9 @@
 // written by pellow4 one record a step of its Scheil loop, and read by zelk
 // record by record until a Scheil sum not above 1. A record is one line
 // (F5.2,D10.2,F5.0,F5.0): the lever-rule bainite fraction at Bs, the Scheil
-// sum, and the step's Ms and Bs (degC). There is no end record: the loop's
-// last step is the last record.
+// sum, and the step's Ms and Bs (degC); a field that fills its columns, or
+// a value too wide for them, stands after a blank. There is no end record:
+// the loop's last step is the last record.
 #pragma once
 
 #include "platform/textio.hpp"

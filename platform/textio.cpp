@@ -17,8 +17,9 @@ namespace {
 
 std::string stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
 
+// The body right-aligned in w columns, or whole after a blank when it is wider.
 std::string right(const std::string& body, int w) {
-  if (static_cast<int>(body.size()) > w) return stars(w);
+  if (static_cast<int>(body.size()) > w) return " " + body;
   return std::string(w - body.size(), ' ') + body;
 }
 
@@ -69,8 +70,10 @@ std::string edit_exp(double v, int w, int d, char letter) {
   }
   expo = eb;
   std::string sign = neg ? "-" : "";
-  std::string body = sign + "0." + digits + expo;
-  if (static_cast<int>(body.size()) > w) body = sign + "." + digits + expo;
+  const std::string body = sign + "0." + digits + expo;
+  // the zero before the point is optional where it alone does not fit
+  const std::string shorter = sign + "." + digits + expo;
+  if (static_cast<int>(body.size()) > w && static_cast<int>(shorter.size()) <= w) return right(shorter, w);
   return right(body, w);
 }
 
@@ -92,9 +95,11 @@ std::string edit_f(double v, int w, int d) {
   std::string num = buf;
   if (d == 0) num += '.';
   std::string sign = neg ? "-" : "";
-  std::string body = sign + num;
+  const std::string body = sign + num;
   if (static_cast<int>(body.size()) > w && d > 0 && num[0] == '0') {
-    body = sign + num.substr(1);  // the zero before the point is optional
+    // the zero before the point is optional where it alone does not fit
+    const std::string shorter = sign + num.substr(1);
+    if (static_cast<int>(shorter.size()) <= w) return right(shorter, w);
   }
   return right(body, w);
 }

@@ -48,6 +48,17 @@ TEST(Zelk1, WrittenAndReadBackUpToTheEndRecord) {
   EXPECT_EQ(in.in().line_number(), 3);
 }
 
+TEST(Zelk1, ValuesTooWideForTheirFieldsReadBack) {
+  // a time of 1e10 s passes F13.2, a step temperature of -1000 degC F7.2
+  const chainfiles::Zelk1Record r{1.0e10, -1000.0, 0.5, 0.25, 0.125, 0.875, 0.0625};
+  const std::string text = text_of([&](plat::Output& o) { chainfiles::write_zelk1_record(o, r); });
+  EXPECT_EQ(text, " 10000000000.00  -1000.00  0.5000  0.2500  0.1250  0.8750  0.0625\n");
+  TextInput in(text, "zelk1.tmp");
+  chainfiles::Zelk1Record back;
+  chainfiles::read_zelk1_record(in.in(), back);
+  expect_same(back, r);
+}
+
 TEST(Zelk1, TheScreenLineIsTheRecord) {
   const chainfiles::Zelk1Record r{0.104, 797.8, 1e-100, 1e-100, 0.0, 1e-100, 0.07};
   const std::string line = chainfiles::zelk1_line(r).text();

@@ -213,12 +213,17 @@ TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {
 }
 
 TEST(ZelkRow, FieldsThatDoNotFit) {
-  // a time of 1e6 s fills F9.2 with asterisks, as does a fraction of -10
+  // a cooling of more than 11 days (1e6 s) needs more than F9.2's nine
+  // columns: the time is written whole after a blank, the rest keep theirs
   handover::ZelkState s{};
-  s.zelkt = {1.0e6, -1000.0, -0.05, 10.0, 0.0000499, 1.0, -10.0, 100.0};
+  s.zelkt = {1.0e6, -1000.0, 0.05, 0.9, 0.0000499, 0.05, 0.0, 1.0};
   TextOutput t;
   handover::write_zelk_row(t.out(), s);
-  EXPECT_EQ(t.text(), "*********    -1000.0        -0.0500 10.0000  0.0000  1.0000 ******* *******\n");
+  EXPECT_EQ(t.text(), " 1000000.00    -1000.0         0.0500  0.9000  0.0000  0.0500  0.0000  1.0000\n");
+  s.zelkt[zc::time] = 999999.994;
+  TextOutput fits;
+  handover::write_zelk_row(fits.out(), s);
+  EXPECT_EQ(fits.text(), "999999.99    -1000.0         0.0500  0.9000  0.0000  0.0500  0.0000  1.0000\n");
 }
 
 }  // namespace
