@@ -191,16 +191,33 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   EXPECT_EQ(r.out, prompt);
 }
 
-// Austenite that is all but none beside its prior ferrite (0.9999999) of a
-// high-silicon steel enriches to no carbon the model can hold: the results
-// are not numbers, and the program stops rather than hand them on.
+// Austenite of a carbon the model cannot hold gives a first step whose
+// lever-rule fraction is not a number: 1.8 wt% carbon as answered, or the
+// enrichment of a high-silicon steel's austenite that is all but none beside
+// its prior ferrite (0.9999999). The program stops at that step rather than
+// hand it on in zelk2.tmp, or its results in outpellow3.dat.
 TEST(Pellow4Program, NoNumberIsHandedOn) {
-  Scratch d("nan");
-  d.write("outpellow3.dat", "left by an earlier run\n");
-  RunResult r = d.run(PELLOW4_EXE, answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"));
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "pellow4: outpellow3.dat not written: the bainite fraction NaN is not a finite number\n");
-  EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
+  struct Case {
+    std::string answers;
+    const char* err;
+  };
+  const Case cases[] = {
+      {answers("600 0.5 1.0 1", "1.0", "1.8"),
+       "pellow4: zelk2.tmp, step 1 (1.8 wt% carbon): the lever-rule bainite fraction NaN is not a finite "
+       "number\n"},
+      {answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"),
+       "pellow4: zelk2.tmp, step 1 (856064 wt% carbon): the lever-rule bainite fraction NaN is not a "
+       "finite number\n"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("nan");
+    d.write("outpellow3.dat", "left by an earlier run\n");
+    RunResult r = d.run(PELLOW4_EXE, c.answers);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(d.read("outpellow3.dat"), "left by an earlier run\n");
+    EXPECT_EQ(d.read("zelk2.tmp").find("NaN"), std::string::npos);
+  }
 }
 
 }  // namespace
