@@ -14,4 +14,8 @@ void read_zelk2_record(plat::Input& in, Zelk2Record& r) {
   in.get_finite({plat::v(r.volb22), plat::v(r.scheil), plat::v(r.ms), plat::v(r.bs)});
 }
 
+bool read_zelk2_record_if_any(plat::Input& in, Zelk2Record& r) {
+  return in.get_finite_if_any({plat::v(r.volb22), plat::v(r.scheil), plat::v(r.ms), plat::v(r.bs)});
+}
+
 }  // namespace chainfiles

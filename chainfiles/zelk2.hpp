@@ -29,5 +29,8 @@ void write_zelk2_record(plat::Output& out, const Zelk2Record& r);
 // finite (a failure ends the run with a message naming zelk2.tmp and the
 // line). A null value leaves its member as it stands.
 void read_zelk2_record(plat::Input& in, Zelk2Record& r);
+// The same, or false, with r as it stands, where the file holds no further
+// record: the reader learns so which record is the last.
+bool read_zelk2_record_if_any(plat::Input& in, Zelk2Record& r);
 
 }  // namespace chainfiles

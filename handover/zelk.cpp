@@ -52,14 +52,17 @@ bool read_zelk1(plat::Input& zelk1, std::array<double, 10>& t) {
 }
 
 // Reads the next record of zelk2.tmp into `tarray`, a null value keeping
-// what its cell holds.
-void read_zelk2(plat::Input& zelk2, std::array<double, 10>& t) {
+// what its cell holds, and the line of its Ms; false, with `tarray` as it
+// stands, when the file holds no further record.
+bool read_zelk2(plat::Input& zelk2, std::array<double, 10>& t, int& ms_line) {
   chainfiles::Zelk2Record r{t[zin::volb22], t[zin::scheil], t[zin::ms], t[zin::bs]};
-  chainfiles::read_zelk2_record(zelk2, r);
+  if (!chainfiles::read_zelk2_record_if_any(zelk2, r)) return false;
   t[zin::volb22] = r.volb22;
   t[zin::scheil] = r.scheil;
   t[zin::ms] = r.ms;
   t[zin::bs] = r.bs;
+  if (zelk2.value_line(zin::ms) > 0) ms_line = zelk2.value_line(zin::ms);
+  return true;
 }
 
 // Reads the bainite stage's result into `tarray`, a null value keeping what
@@ -142,23 +145,42 @@ void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
   s.rate = h.ratedo;
 }
 
+void bainite_row(plat::Output& out, ZelkState& s) {
+  const std::array<double, 10>& t = s.tarray;
+  std::array<double, 8>& z = s.zelkt;
+  const bool below = already_below(s, t[zin::ms]);
+  if (!below) z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
+  // each step's bainite replaces the one before; the lever-rule fraction
+  // is one of the austenite that the ferrite stage left
+  z[zcol::vbain] = within_unit(t[zin::volb22]) * s.vaus1;
+  remaining_austenite(z);
+  if (!below) z[zcol::temp] = t[zin::ms];
+  put_row(out, s);
+}
+
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
-  std::array<double, 8>& z = s.zelkt;
-  read_zelk2(zelk2, t);
-  while (t[zin::scheil] > 1.0) {
-    const bool below = already_below(s, t[zin::ms]);
-    if (!below) z[zcol::time] = z[zcol::time] + (z[zcol::temp] - t[zin::ms]) / s.rate;
-    // each step's bainite replaces the one before; the lever-rule fraction
-    // is one of the austenite that the ferrite stage left
-    z[zcol::vbain] = within_unit(t[zin::volb22]) * s.vaus1;
-    remaining_austenite(z);
-    if (!below) z[zcol::temp] = t[zin::ms];
-    put_row(out, s);
-    read_zelk2(zelk2, t);
+  int line = 0;
+  // a file without a record ends the run at its end
+  if (!read_zelk2(zelk2, t, line)) zelk2.fail(plat::ReadEnd::end_of_input);
+  // The bainite stage writes its steps up to and including the one at which
+  // it stopped, so the last record ends the bainite rows and every record
+  // before it is one, whatever its sum reads: a sum written with two digits
+  // reads 1.0 anywhere from 0.995 to below 1.05.
+  std::array<double, 10> next = t;
+  int next_line = line;
+  while (read_zelk2(zelk2, next, next_line)) {
+    bainite_row(out, s);
+    t = next;
+    line = next_line;
   }
-  // a sum that reads exactly 1 ends the history without martensite
-  if (t[zin::scheil] < 1.0) martensite_rows(outpellow3, out, s);
+  // A last sum above 1: the bainite stage went through all its steps
+  // without stopping, and the history has no record to end its bainite.
+  if (t[zin::scheil] > 1.0) {
+    bainite_row(out, s);
+    zelk2.fail(plat::ReadEnd::end_of_input);
+  }
+  martensite_rows(outpellow3, out, s);
 }
 
 void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s) {

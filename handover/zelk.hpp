@@ -49,9 +49,15 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s);
 // hermes.dat: Ms from line 11 and the lower cooling rate from line 14.
 void read_hermes_rate(plat::Input& hermes, ZelkState& s);
 
-// One row per zelk2.tmp record whose Scheil sum is above 1, cooling at
-// `rate` to each step's Ms; the record that ends them gives the two
-// martensite rows when its sum is below 1.
+// One bainite row, for the zelk2.tmp record in `tarray`: cooling at `rate`
+// to the step's Ms, the step's bainite in place of the one before.
+void bainite_row(plat::Output& out, ZelkState& s);
+
+// One bainite row per zelk2.tmp record before its last, whatever their
+// Scheil sums read; the last record gives the two martensite rows when its
+// sum reads 1 or below. A last sum above 1 (the bainite stage ran through
+// all its steps) gives a bainite row, and the run ends at the end of the
+// file.
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s);
 
 // The two martensite rows, from the bainite stage's result, just above and

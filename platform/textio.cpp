@@ -418,7 +418,14 @@ void Input::get(std::initializer_list<Target> targets) {
 }
 
 void Input::get_finite(std::initializer_list<Target> targets) {
-  get(targets);
+  if (!get_finite_if_any(targets)) fail(ReadEnd::end_of_input);
+}
+
+bool Input::get_finite_if_any(std::initializer_list<Target> targets) {
+  const ReadEnd r = read(targets);
+  // no value of the read was reached: the file has ended after its records
+  if (r == ReadEnd::end_of_input && value_line(0) == 0) return false;
+  if (r != ReadEnd::ok) fail(r);
   int k = 0;
   for (const Target& t : targets) {
     double x = 0.0;
@@ -427,6 +434,7 @@ void Input::get_finite(std::initializer_list<Target> targets) {
     require_finite(read_at(*this, value_line(k)), "the value", x, "");
     ++k;
   }
+  return true;
 }
 
 ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {

@@ -152,6 +152,11 @@ class Input {
   // is not a number or an infinity ends the program with a message naming
   // the file and line.
   void get_finite(std::initializer_list<Target> targets);
+  // A read like get_finite() that returns false, with its targets as they
+  // stood, when the file holds no further value (nothing but empty lines is
+  // left): for files that end after their last record. An end among the
+  // values of the read is fatal, as in get().
+  bool get_finite_if_any(std::initializer_list<Target> targets);
   // A read with an error exit but no end-of-file exit.
   ReadEnd get_or_bad(std::initializer_list<Target> targets);
   // A read of no values (skips one line); the end of the file is fatal.

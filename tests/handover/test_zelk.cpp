@@ -71,27 +71,36 @@ TEST(ZelkFerrite, EndRecordFirstLeavesTheRowAtZero) {
   TextInput zelk2(zelk2_text({{0.2, 3.0, 300.0, 400.0}, {0.3, 1.0, 250.0, 350.0}}), "zelk2.tmp");
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-  EXPECT_EQ(t.text(), "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000\n");
+  const std::vector<std::string> rows = test_support::lines_of(t.text());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000");
+  EXPECT_EQ(rows[1].substr(0, 20), "  -167.00      252.5");
 }
 
-TEST(ZelkBainite, EachStepReplacesTheBainiteOfTheStepBefore) {
+TEST(ZelkBainite, EveryRecordBeforeTheLastIsABainiteRow) {
+  // a sum that reads 1.0 with records after it, and one below 1 that is not
+  // the last, are bainite rows like the others; each step's bainite replaces
+  // the one before: Vbain = volb22 x the austenite 0.25 (0.025, 0.050, not
+  // 0.075). The last record, at Ms 300 degC, gives the martensite rows.
   handover::ZelkState s = after_ferrite();
   TextInput zelk2(zelk2_text({{0.10, 5.2, 400.0, 500.0},
                               {0.20, 2.1, 380.0, 480.0},
                               {0.30, 1.0, 370.0, 470.0},
+                              {0.32, 0.8, 365.0, 465.0},
                               {0.40, 0.5, 300.0, 400.0}}),
                   "zelk2.tmp");
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   TextOutput t;
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-  // Vbain = volb22 x the austenite 0.25: 0.025, then 0.050 (not 0.075)
   EXPECT_EQ(t.text(),
             "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
-            "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
-  EXPECT_EQ(s.zelkt[zc::time], 80.5 + (620.3 - 400.0) / 1.5 + (400.0 - 380.0) / 1.5);
-  // the record that reads exactly 1 ends the history: nothing after it is read
-  EXPECT_EQ(zelk2.in().line_number(), 3);
-  EXPECT_EQ(outpellow3.in().line_number(), 0);
+            "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n"
+            "   247.37      370.0         0.1750  0.6500  0.1000  0.0750  0.0000  1.0000\n"
+            "   250.70      365.0         0.1700  0.6500  0.1000  0.0800  0.0000  1.0000\n"
+            "   293.60      303.0         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+            "   296.54      300.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+  EXPECT_EQ(zelk2.in().line_number(), 5);
+  EXPECT_EQ(outpellow3.in().line_number(), 1);
 }
 
 TEST(ZelkBainite, LeverRuleFractionsAreHeldWithinTheAustenite) {
@@ -116,20 +125,24 @@ TEST(ZelkBainite, LeverRuleFractionsAreHeldWithinTheAustenite) {
   EXPECT_EQ(rows[4].substr(29), "0.0250  0.6500  0.1000  0.0900  0.1350  1.0000");
 }
 
-TEST(ZelkBainite, SumsThatReadAsOneGiveNoMartensiteRows) {
-  // two significant digits: 0.996 and 1.049 both print as 0.10D+01
+TEST(ZelkBainite, ALastSumThatReadsOneGivesTheMartensiteRows) {
+  // two significant digits: 0.996 and 1.049 both print as 0.10D+01; as the
+  // last record (the bainite stage stopped there, or at a sum from 0.995 to
+  // 1 went on no further) it ends the bainite rows with the martensite rows
   for (double sum : {0.996, 1.0, 1.049}) {
     handover::ZelkState s = after_ferrite();
-    const std::string text = zelk2_text({{0.10, sum, 400.0, 500.0}, {0.20, 0.5, 380.0, 480.0}});
-    EXPECT_EQ(text.substr(0, 16), " 0.10  0.10D+01 ");
+    const std::string text = zelk2_text({{0.10, 5.2, 400.0, 500.0}, {0.20, sum, 380.0, 480.0}});
+    EXPECT_EQ(text.substr(26, 16), " 0.20  0.10D+01 ");
     TextInput zelk2(text, "zelk2.tmp");
     TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
     TextOutput t;
     handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-    EXPECT_EQ(t.text(), "") << sum;
-    EXPECT_EQ(zelk2.in().line_number(), 1) << sum;
-    EXPECT_EQ(outpellow3.in().line_number(), 0) << sum;
-    EXPECT_EQ(s.zelkt, after_ferrite().zelkt);
+    EXPECT_EQ(t.text(),
+              "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
+              "   240.57      383.8         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+              "   242.97      380.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n")
+        << sum;
+    EXPECT_EQ(outpellow3.in().line_number(), 1) << sum;
   }
 }
 
