@@ -61,8 +61,15 @@ void bainite_row(plat::Output& out, ZelkState& s);
 void bainite_rows(plat::Input& zelk2, plat::Input& outpellow3, plat::Output& out, ZelkState& s);
 
 // The two martensite rows, from the bainite stage's result, just above and
-// just below the Ms of the record in `tarray`.
+// just below the Ms of the record in `tarray`, neither warmer than the row
+// before: 1 % above Ms (or where the history already lies, when that is
+// lower) and 1 % below that. An Ms at or below absolute zero gives one row
+// instead, at the end of the cooling, with the bainite stage's result.
 void martensite_rows(plat::Input& outpellow3, plat::Output& out, ZelkState& s);
+
+// The end of the cooling at 25 degC, reached at `rate` from the row in
+// `zelkt`; a row at or below 25 degC stays where it is.
+void closing_point(ZelkState& s);
 
 // The closing row at 25 degC, reached at `rate`; fractions unchanged. A
 // history whose last row lies at or below 25 degC has none.

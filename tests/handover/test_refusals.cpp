@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "files.hpp"
 #include "handover/answer_checks.hpp"
@@ -121,6 +122,55 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
 }
 
 #endif  // TOVREL_EXE
+
+#ifdef ZELK_EXE
+
+// What zelk refuses to build a history from. Each ends the run with status 1
+// and one line naming the file, the line, the value and the reason.
+TEST(ZelkRefusals, ValuesNoHistoryCanHold) {
+  struct Case {
+    std::vector<Step> steps;
+    std::vector<Enrichment> enrichment;
+    const char* err;
+  };
+  const std::vector<Step> steps = {{40.0, 700.0, 0.4, 0.1, 0.05, 0.55, 0.25},
+                                   {80.5, 620.3, 0.5, 0.15, 0.1, 0.75, 0.4}};
+  const Case cases[] = {
+      // a bainite row would stand below absolute zero
+      {steps, {{0.1, 5.2, 400.0, 500.0}, {0.2, 2.1, -300.0, 480.0}, {0.3, 0.5, -400.0, 470.0}},
+       "zelk2.tmp, line 2: the martensite-start temperature -300 C of a bainite step lies below absolute "
+       "zero, -273.15 C"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("zelk_refusal");
+    {
+      plat::Output o;
+      d.open(o, "hermes.dat");
+      write_hermes(o, Hermes());
+    }
+    {
+      plat::Output o;
+      d.open(o, "zelk1.tmp");
+      write_zelk1(o, c.steps);
+    }
+    {
+      plat::Output o;
+      d.open(o, "zelk2.tmp");
+      write_zelk2(o, c.enrichment);
+    }
+    {
+      plat::Output o;
+      d.open(o, "outpellow3.dat");
+      write_outpellow3(o, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+    }
+    const RunResult r = d.run(ZELK_EXE);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("zelk: ") + c.err + "\n");
+  }
+}
+
+#endif  // ZELK_EXE
 
 #if defined(TOVREL_EXE) && defined(FINISH_EXE)
 

@@ -74,7 +74,9 @@ TEST(ZelkFerrite, EndRecordFirstLeavesTheRowAtZero) {
   const std::vector<std::string> rows = test_support::lines_of(t.text());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000");
+  // a time before the start is stretched towards it, so that it does not fall
   EXPECT_EQ(rows[1].substr(0, 20), "  -167.00      252.5");
+  EXPECT_EQ(rows[2].substr(0, 20), "  -165.33      250.0");
 }
 
 TEST(ZelkBainite, EveryRecordBeforeTheLastIsABainiteRow) {
@@ -203,6 +205,45 @@ TEST(ZelkMartensite, AHistoryBelowTheStepsMsNeitherRunsBackNorWarms) {
             "    80.50      315.8         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
             "    81.31      312.6         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
   EXPECT_EQ(s.rows, 5);
+}
+
+TEST(ZelkMartensite, TheRowsNeverWarm) {
+  // The first row stands 1 % above Ms, or where the history already lies
+  // when that is lower; the second 1 % below the first. For an Ms at or
+  // below 0 degC the 1 % are taken of the absolute temperature (Ms + 273.15
+  // K), so that the rows still lie on either side of Ms; an Ms below
+  // absolute zero gives one row with the result where the cooling ends.
+  struct Case {
+    double time, temp, ms;
+    std::vector<std::string> rows;
+  };
+  const std::string before = "         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000";
+  const std::string after = "         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000";
+  const Case cases[] = {
+      // the history at 403.3 degC lies between Ms 402 degC and 1.01 Ms = 406.02 degC
+      {80.0, 403.3, 402.0,
+       {"    80.00      403.3" + before, "    80.80      399.3" + after, "   330.31       25.0" + after}},
+      // Ms 0 degC: 2.7315 and -0.027315 degC
+      {100.0, 30.0, 0.0, {"   119.80        2.7" + before, "   121.00       -0.0" + after}},
+      // Ms -164 degC: -162.9085 and -164.010915 degC
+      {50.0, 107.0, -164.0, {"   228.86     -162.9" + before, "   231.15     -164.0" + after}},
+      // Ms below absolute zero: the austenite is retained to 25 degC, or to
+      // the history's own end below it
+      {50.0, 107.0, -1445.0, {"   104.67       25.0" + after}},
+      {50.0, 20.0, -1445.0, {"    50.00       20.0" + after}},
+  };
+  for (const Case& c : cases) {
+    handover::ZelkState s = after_ferrite();
+    s.rows = 3;
+    s.zelkt[zc::time] = c.time;
+    s.zelkt[zc::temp] = c.temp;
+    TextInput zelk2(zelk2_text({{0.06, 0.71, c.ms, 450.0}}), "zelk2.tmp");
+    TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+    TextOutput t;
+    handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+    handover::closing_row(t.out(), s);  // none where the rows lie at or below 25 degC
+    EXPECT_EQ(test_support::lines_of(t.text()), c.rows) << c.ms;
+  }
 }
 
 TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {
