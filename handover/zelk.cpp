@@ -98,6 +98,14 @@ bool already_below(const ZelkState& s, double ms) {
   return s.rows > 0 && s.zelkt[zcol::temp] < ms;
 }
 
+// The history's times never fall: a step's time must not lie before the
+// time of the row before it.
+void require_later(const plat::Input& zelk1, const ZelkState& s, double time) {
+  if (s.rows == 0 || !(time < s.zelkt[zcol::time])) return;
+  plat::fatal(plat::read_at(zelk1, zelk1.value_line(zin::time)) + ": the time " + plat::value_text(time) +
+              " s lies before the time " + plat::value_text(s.zelkt[zcol::time]) + " s of the step before");
+}
+
 // Writes the row and counts it.
 void put_row(plat::Output& out, ZelkState& s) {
   write_zelk_row(out, s);
@@ -132,6 +140,7 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
   std::array<double, 10>& t = s.tarray;
   std::array<double, 8>& z = s.zelkt;
   while (read_zelk1(zelk1, t)) {
+    require_later(zelk1, s, t[zin::time]);
     t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
     t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
     negative_austenite_rule(t[zin::vferr], t[zin::vpearl], t[zin::vaus]);
@@ -157,6 +166,10 @@ void read_hermes_rate(plat::Input& hermes, ZelkState& s) {
   chainfiles::read_hermes(hermes, h, {.ms = true, .ratedo = true});
   s.tms = h.ms;
   s.rate = h.ratedo;
+  // the bainite and martensite rows are reached at this rate: none, or a
+  // heating, gives times that are infinite or fall
+  plat::require_positive(chainfiles::at_line(chainfiles::hermes_file, chainfiles::hermes_ratedo_line),
+                         "the lower cooling rate", s.rate, "C/s");
 }
 
 void bainite_row(plat::Output& out, ZelkState& s) {

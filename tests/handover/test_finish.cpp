@@ -51,7 +51,7 @@ TEST(FinishTable, WorkedExample) {
   EXPECT_EQ(table(0.6, 0.1, 0.3, 0.6667, 0.2, 0.1, 0.0333), want);
   // the prior ferrite of the bainite stage has no effect on the table
   EXPECT_EQ(table(0.6, 0.1, 0.3, 0.0, 0.2, 0.1, 0.0333), want);
-  EXPECT_EQ(table(0.6, 0.1, 0.3, 12.5, 0.2, 0.1, 0.0333), want);
+  EXPECT_EQ(table(0.6, 0.1, 0.3, 0.5, 0.2, 0.1, 0.0333), want);
 }
 
 TEST(FinishTable, NegativeAusteniteLowersPearliteAndScalesByFerriteAlone) {
