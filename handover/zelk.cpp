@@ -1,5 +1,8 @@
 #include "handover/zelk.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "chainfiles/hermes.hpp"
 #include "chainfiles/outpellow3.hpp"
 #include "chainfiles/zelk1.hpp"
@@ -68,15 +71,21 @@ bool read_zelk2(plat::Input& zelk2, std::array<double, 10>& t, int& ms_line) {
   return true;
 }
 
-// A bainite row stands at its step's Ms: one below absolute zero is not a
-// temperature, and ends the run. (The bainite stage ends its carbon
-// enrichment at an Ms below 30 degC, so only its last record, which gives
-// no bainite row, can carry a lower one.)
-void require_bainite_ms(const plat::Input& zelk2, int line, double ms) {
-  if (!(ms < thermo::absolute_zero_celsius)) return;
-  plat::fatal(plat::read_at(zelk2, line) + ": the martensite-start temperature " + plat::value_text(ms) +
-              " C of a bainite step lies below absolute zero, " +
+// A row's temperature below absolute zero is not a temperature: it ends
+// the run, naming where it was read ("<what> <value> C lies below absolute
+// zero").
+void require_above_absolute_zero(const std::string& where, std::string_view what, double temp) {
+  if (!(temp < thermo::absolute_zero_celsius)) return;
+  plat::fatal(where + ": " + std::string(what) + " " + plat::value_text(temp) + " C lies below absolute zero, " +
               plat::value_text(thermo::absolute_zero_celsius) + " C");
+}
+
+// A bainite row stands at its step's Ms. (The bainite stage ends its carbon
+// enrichment at an Ms below 30 degC, so only its last record, which gives
+// no bainite row, can carry one below absolute zero.)
+void require_bainite_ms(const plat::Input& zelk2, int line, double ms) {
+  require_above_absolute_zero(plat::read_at(zelk2, line), "the martensite-start temperature of a bainite step",
+                              ms);
 }
 
 // Reads the bainite stage's result into `tarray`, a null value keeping what
@@ -141,6 +150,8 @@ void ferrite_rows(plat::Input& zelk1, plat::Output& out, ZelkState& s) {
   std::array<double, 8>& z = s.zelkt;
   while (read_zelk1(zelk1, t)) {
     require_later(zelk1, s, t[zin::time]);
+    require_above_absolute_zero(plat::read_at(zelk1, zelk1.value_line(zin::temp)), "the step temperature",
+                                t[zin::temp]);
     t[zin::vferr] = t[zin::valloy] + t[zin::vwid];
     t[zin::vaus] = 1.0 - (t[zin::vpearl] + t[zin::vferr]);
     negative_austenite_rule(t[zin::vferr], t[zin::vpearl], t[zin::vaus]);

@@ -176,8 +176,11 @@ TEST(HandOverRefusals, ValuesNoHistoryOrTableCanHold) {
        [](HandOverFiles& f) {
          f.enrichment = {{0.1, 5.2, 400.0, 500.0}, {0.2, 2.1, -300.0, 480.0}, {0.3, 0.5, -400.0, 470.0}};
        },
-       "zelk: zelk2.tmp, line 2: the martensite-start temperature -300 C of a bainite step lies below absolute "
+       "zelk: zelk2.tmp, line 2: the martensite-start temperature of a bainite step -300 C lies below absolute "
        "zero, -273.15 C"},
+      // the kinetics program's cooling law run past absolute zero by a hand-made step of 1000 s
+      {ZELK_EXE, [](HandOverFiles& f) { f.steps[1].temp = -18830.0; },
+       "zelk: zelk1.tmp, line 2: the step temperature -18830 C lies below absolute zero, -273.15 C"},
       {FINISH_EXE, [](HandOverFiles& f) { f.outvornak = {1.5, -0.5, 0.0, 620.3, 0.4}; },
        "finish: outvornak.dat, line 1: the ferrite fraction 1.5 lies outside 0 to 1"},
       {FINISH_EXE, [](HandOverFiles& f) { f.outvornak = {0.1, 0.1, -0.9, 620.3, 0.4}; },
