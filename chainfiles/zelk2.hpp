@@ -1,6 +1,7 @@
 // zelk2.tmp: the bainite stage's history of its carbon-enrichment steps,
-// written by pellow4 one record a step of its Scheil loop, and read by zelk
-// record by record until a Scheil sum not above 1. A record is one line
+// written by pellow4 one record a step of its Scheil loop, up to and
+// including the step at which bainite stopped, and read by zelk record by
+// record, its last record ending the bainite rows. A record is one line
 // (F5.2,D10.2,F5.0,F5.0): the lever-rule bainite fraction at Bs, the Scheil
 // sum, and the step's Ms and Bs (degC); a field that fills its columns, or
 // a value too wide for them, stands after a blank. There is no end record:
