@@ -134,6 +134,22 @@ void hold_rule(Pellow4& st) {
   }
 }
 
+namespace {
+
+// A zelk2.tmp record whose values are not all numbers would hand the phase
+// history nothing it can read: the run ends naming the step and the value.
+void check_zelk2_record(const Pellow4& st, int j) {
+  const chainfiles::Zelk2Record r = zelk2_record(st, j);
+  const std::string where = std::string(chainfiles::zelk2_file) + ", step " + std::to_string(j) + " (" +
+                            plat::rounded_text(st.crich + carbon_step * (j - 1)) + " wt% carbon)";
+  plat::require_finite(where, "the lever-rule bainite fraction", r.volb22, "");
+  plat::require_finite(where, "the Scheil sum", r.scheil, "");
+  plat::require_finite(where, "the martensite-start temperature", r.ms, "C");
+  plat::require_finite(where, "the bainite-start temperature", r.bs, "C");
+}
+
+}  // namespace
+
 void scheil_loop(Pellow4& st) {
   plat::Output& out = plat::screen();
   st.scheil_end = ScheilEnd::all_steps;
@@ -151,6 +167,7 @@ void scheil_loop(Pellow4& st) {
       }
     }
     scheil_block(out, st, j);
+    check_zelk2_record(st, j);
     chainfiles::write_zelk2_record(st.zelk2, zelk2_record(st, j));
     if (st.jy[j] == 0) {
       st.ia = j;

@@ -16,4 +16,11 @@ using Contents = std::array<double, 7>;
 // "<file>, line <n>": where a value of a file stands, for messages.
 std::string at_line(std::string_view file, int line);
 
+// Fractions of one whole (of the specimen, or of its ferrite and austenite)
+// add up to no more than 1, to the four decimals that the tables print: a
+// sum up to 1.00005 passes, a larger one ends the run with "<where>: <what>
+// add up to <sum>, more than 1" and status 1.
+inline constexpr double parts_of_one_allowance = 0.00005;
+void require_parts_of_one(std::string_view where, std::string_view what, double sum);
+
 }  // namespace chainfiles

@@ -25,9 +25,10 @@ inline constexpr const char* outpellow3_legend =
 
 void write_outpellow3(plat::Output& out, const OutPellow3& o);
 
-// Line 1: one free-format read of its four values, which must be finite (a
-// failure ends the run with a message naming outpellow3.dat and the line). A
-// null value leaves its member as it stands.
+// Line 1: one free-format read of its four values, which must be fractions:
+// each finite and within [0, 1], the four together no more than 1 (a failure
+// ends the run with a message naming outpellow3.dat, the line, the value and
+// the reason). A null value leaves its member as it stands.
 void read_outpellow3(plat::Input& in, OutPellow3& o);
 
 }  // namespace chainfiles

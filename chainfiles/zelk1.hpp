@@ -36,8 +36,9 @@ void write_zelk1_record(plat::Output& out, const Zelk1Record& r);
 void write_zelk1_end(plat::Output& out);
 
 // The next record: one free-format read of its seven values, which must be
-// finite (a failure ends the run with a message naming zelk1.tmp and the
-// line). A null value leaves its member as it stands.
+// finite, the fractions of its three phases within [0, 1] (a failure ends
+// the run with a message naming zelk1.tmp, the line, the value and the
+// reason). A null value leaves its member as it stands.
 void read_zelk1_record(plat::Input& in, Zelk1Record& r);
 
 }  // namespace chainfiles

@@ -18,10 +18,14 @@ struct FinishState {
   double vtot = 0.0;    // sum of the five fractions of the table
 };
 
-// outvornak.dat line 1: ferrite, pearlite and austenite.
+// outvornak.dat line 1: ferrite, pearlite and austenite, which must be
+// fractions of the specimen (a negative austenite within what the
+// negative-austenite rule takes from pearlite and ferrite), or the run ends.
 void read_ferrite_fractions(plat::Input& outvornak, FinishState& s);
 
-// outpellow3.dat line 1: prior ferrite, bainite, martensite, retained austenite.
+// outpellow3.dat line 1: prior ferrite, bainite, martensite, retained
+// austenite, which must be fractions that add up to no more than 1, or the
+// run ends.
 void read_bainite_fractions(plat::Input& outpellow3, FinishState& s);
 
 // Turns the bainite stage's fractions (of ferrite plus austenite) into

@@ -20,8 +20,9 @@ namespace {
 
 std::string stars(int w) { return std::string(w > 0 ? w : 0, '*'); }
 
+// The body right-aligned in w columns, or whole after a blank when it is wider.
 std::string right(const std::string& body, int w) {
-  if (static_cast<int>(body.size()) > w) return stars(w);
+  if (static_cast<int>(body.size()) > w) return " " + body;
   return std::string(w - body.size(), ' ') + body;
 }
 
@@ -72,8 +73,10 @@ std::string edit_exp(double v, int w, int d, char letter) {
   }
   expo = eb;
   std::string sign = neg ? "-" : "";
-  std::string body = sign + "0." + digits + expo;
-  if (static_cast<int>(body.size()) > w) body = sign + "." + digits + expo;
+  const std::string body = sign + "0." + digits + expo;
+  // the zero before the point is optional where it alone does not fit
+  const std::string shorter = sign + "." + digits + expo;
+  if (static_cast<int>(body.size()) > w && static_cast<int>(shorter.size()) <= w) return right(shorter, w);
   return right(body, w);
 }
 
@@ -95,9 +98,11 @@ std::string edit_f(double v, int w, int d) {
   std::string num = buf;
   if (d == 0) num += '.';
   std::string sign = neg ? "-" : "";
-  std::string body = sign + num;
+  const std::string body = sign + num;
   if (static_cast<int>(body.size()) > w && d > 0 && num[0] == '0') {
-    body = sign + num.substr(1);  // the zero before the point is optional
+    // the zero before the point is optional where it alone does not fit
+    const std::string shorter = sign + num.substr(1);
+    if (static_cast<int>(shorter.size()) <= w) return right(shorter, w);
   }
   return right(body, w);
 }
@@ -420,7 +425,14 @@ void Input::get(std::initializer_list<Target> targets) {
 }
 
 void Input::get_finite(std::initializer_list<Target> targets) {
-  get(targets);
+  if (!get_finite_if_any(targets)) fail(ReadEnd::end_of_input);
+}
+
+bool Input::get_finite_if_any(std::initializer_list<Target> targets) {
+  const ReadEnd r = read(targets);
+  // no value of the read was reached: the file has ended after its records
+  if (r == ReadEnd::end_of_input && value_line(0) == 0) return false;
+  if (r != ReadEnd::ok) fail(r);
   int k = 0;
   for (const Target& t : targets) {
     double x = 0.0;
@@ -429,6 +441,7 @@ void Input::get_finite(std::initializer_list<Target> targets) {
     require_finite(read_at(*this, value_line(k)), "the value", x, "");
     ++k;
   }
+  return true;
 }
 
 ReadEnd Input::get_or_bad(std::initializer_list<Target> targets) {

@@ -15,10 +15,11 @@
 namespace plat {
 
 // ---------------------------------------------------------------------------
-// Edit descriptors, each rendering one field of a fixed-format record.
-// A value that does not fit its width fills the field with w asterisks.
-// NaN and infinities are written right-aligned as "NaN", "Inf" and "-Inf"
-// (asterisks when the field is narrower).
+// Edit descriptors, each rendering one field of a fixed-format record,
+// right-aligned in its w columns. A value that does not fit its width is
+// written whole with a blank before it, so that the field grows and a
+// free-format reader still takes it as one number, apart from its
+// neighbours. NaN and infinities are written as "NaN", "Inf" and "-Inf".
 
 std::string edit_i(long long v, int w);          // Iw
 std::string edit_f(double v, int w, int d);      // Fw.d
@@ -28,19 +29,31 @@ std::string edit_x(int n);                       // nX
 
 // A fixed-format record, built item by item. slash() ends a record inside
 // the format (a "/" of the format), so one Record may span several lines.
+// A record that a free-format reader reads back and whose format leaves no
+// blank between its fields is built apart(): a value field that fills its
+// width exactly then gets a blank before it, where it would otherwise run
+// into the field before it (an F5.0 of -164. after a D10.2).
 class Record {
  public:
+  Record& apart() { apart_ = true; return *this; }
   Record& a(std::string_view text) { s_.append(text); return *this; }
   Record& x(int n) { s_.append(edit_x(n)); return *this; }
-  Record& i(long long v, int w) { s_.append(edit_i(v, w)); return *this; }
-  Record& f(double v, int w, int d) { s_.append(edit_f(v, w, d)); return *this; }
-  Record& e(double v, int w, int d) { s_.append(edit_e(v, w, d)); return *this; }
-  Record& d(double v, int w, int d) { s_.append(edit_d(v, w, d)); return *this; }
+  Record& i(long long v, int w) { return field(edit_i(v, w)); }
+  Record& f(double v, int w, int d) { return field(edit_f(v, w, d)); }
+  Record& e(double v, int w, int d) { return field(edit_e(v, w, d)); }
+  Record& d(double v, int w, int d) { return field(edit_d(v, w, d)); }
   Record& slash() { s_.push_back('\n'); return *this; }
   const std::string& text() const { return s_; }
 
  private:
+  Record& field(const std::string& text) {
+    const bool joins = !s_.empty() && s_.back() != ' ' && s_.back() != '\n';
+    if (apart_ && joins && !text.empty() && text.front() != ' ') s_.push_back(' ');
+    s_.append(text);
+    return *this;
+  }
   std::string s_;
+  bool apart_ = false;
 };
 
 // A free-format (list-directed) record: one leading blank, values separated
@@ -147,6 +160,11 @@ class Input {
   // is not a number or an infinity ends the program with a message naming
   // the file and line.
   void get_finite(std::initializer_list<Target> targets);
+  // A read like get_finite() that returns false, with its targets as they
+  // stood, when the file holds no further value (nothing but empty lines is
+  // left): for files that end after their last record. An end among the
+  // values of the read is fatal, as in get().
+  bool get_finite_if_any(std::initializer_list<Target> targets);
   // A read with an error exit but no end-of-file exit.
   ReadEnd get_or_bad(std::initializer_list<Target> targets);
   // A read of no values (skips one line); the end of the file is fatal.

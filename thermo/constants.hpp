@@ -56,6 +56,9 @@ inline constexpr double kelvin_offset_ae3_spacing = 273.15;
 // The kinetics program's displacive-start function.
 inline constexpr double kelvin_offset_displacive = 273.18;
 
+// Absolute zero in deg C: no temperature of a file or report lies below it.
+inline constexpr double absolute_zero_celsius = -273.15;
+
 // ---------------------------------------------------------------------------
 // J per cal: every fit kept in cal/mol (the iron free-energy changes, the
 // carbon-carbon interaction energy, the Zener ordering term) is turned into

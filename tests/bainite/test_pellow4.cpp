@@ -337,6 +337,24 @@ TEST(ScheilLoop, GridPointsCountedOnCooling) {
   }
 }
 
+// A step whose record for the phase history holds a value that is not a
+// number ends the run at that step, naming it, its carbon and the value.
+// Run without capturing the screen: a capture begun in the process that ends
+// would leave its file behind.
+TEST(ScheilLoopDeathTest, AStepOfNoNumberIsNotHandedOn) {
+  EXPECT_EXIT(
+      {
+        auto st = tabulated(3, 1.0);
+        st->tiso = 1000.0;
+        st->crich = 0.4;
+        st->volb22[2] = std::numeric_limits<double>::quiet_NaN();
+        bainite::scheil_loop(*st);
+      },
+      testing::ExitedWithCode(1),
+      "^program: zelk2.tmp, step 2 \\(0.45 wt% carbon\\): the lever-rule bainite fraction NaN is "
+      "not a finite number\n$");
+}
+
 TEST(ScheilLoop, AllFiftyStepsReachOne) {
   auto st = tabulated(50, 1.0);
   st->tiso = 1000.0;

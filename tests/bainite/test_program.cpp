@@ -201,17 +201,22 @@ TEST(Pellow4Program, EmptyInputEndsAtTheFirstRead) {
   EXPECT_EQ(d.changes_since(before), "");
 }
 
-// Austenite that is all but none beside its prior ferrite (0.9999999) of a
-// high-silicon steel enriches to no carbon the model can hold: its Bs and Ms
-// are not numbers, and the program stops before it computes results from
-// them; so does an austenite whose Ms lies above its Bs (a 0.8 C, 2.5 Si
-// steel whose remaining austenite the prior ferrite enriches to 1.97 wt%).
+// Austenite of a carbon the model cannot hold is not handed on. A first
+// step whose Bs does not lie above its Ms stops the program before it
+// computes results from them: the enrichment of a high-silicon steel's
+// austenite that is all but none beside its prior ferrite (0.9999999), whose
+// Bs and Ms are not numbers, and a 0.8 C, 2.5 Si steel whose remaining
+// austenite the prior ferrite enriches to 1.97 wt%; and 1.8 wt% carbon as
+// answered, whose lever-rule fraction would not be a number.
 TEST(Pellow4Program, NoAusteniteTheModelCannotPredictIsHandedOn) {
   struct Case {
     std::string answers;
     const char* err;
   };
   const Case cases[] = {
+      {answers("600 0.5 1.0 1", "1.0", "1.8"),
+       "standard input: the austenite lies outside what the model can predict: with 1.8 wt% "
+       "carbon, Bs 1129.56 C and Ms 2009.05 C, where the model needs Bs > Ms"},
       {answers("600 0.9999999 1.0 1", "1.0", "0.1", "1.5"),
        "standard input: the austenite lies outside what the model can predict: with 0.1 wt% "
        "carbon, enriched by the prior ferrite to 856064 wt%, Bs NaN C and Ms NaN C, where the "

@@ -62,12 +62,13 @@ TEST(Reports, StepBlockAndGridLine) {
             "    CTEMP  SHEATT (between Ms & Bs of Residual Austenite)\n");
   EXPECT_EQ(written([](plat::Output& o) { bainite::grid_line(o, 440.0, 1234.5); }),
             "    440.  0.12D+04\n");
-  // a value too wide for its field fills it with asterisks; 10.00 still fits F5.2
+  // a value too wide for its field is written whole after a blank; 10.00
+  // still fits F5.2
   st.volb = 100.0;
   st.volb2 = 10.0;
   st.bs = -1000.0;
   const std::string wide = written([&](plat::Output& o) { bainite::step_block(o, st); });
-  EXPECT_EQ(wide.substr(0, 59), " Bs = *****  Ms =  305. VOLXTO = ***** VOLXTOPRIME = 10.00 ");
+  EXPECT_EQ(wide.substr(0, 63), " Bs =  -1000.  Ms =  305. VOLXTO =  100.00 VOLXTOPRIME = 10.00 ");
 }
 
 TEST(Reports, ScheilBlockAndZelk2Record) {
@@ -88,9 +89,10 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
   const Case cases[] = {
       {0.3456, 12.34, 345.6, 512.2, " 0.35  0.12D+02 346. 512."},
       {0.0, 0.0, 22.9472, 219.6291, " 0.00  0.00D+00  23. 220."},
-      // a field can run into its neighbour
-      {0.5, 1.5, -100.0, 1000.0, " 0.50  0.15D+01-100.1000."},
-      {-10.0, 0.5, -1000.0, 200.0, "*****  0.50D+00***** 200."},
+      // a field that fills its columns stands after a blank, as does a
+      // value too wide for them
+      {0.5, 1.5, -100.0, 1000.0, " 0.50  0.15D+01 -100. 1000."},
+      {-10.0, 0.5, -1000.0, 200.0, " -10.00  0.50D+00 -1000. 200."},
   };
   for (const Case& c : cases) {
     st.volb22[2] = c.volb22;
@@ -99,7 +101,6 @@ TEST(Reports, ScheilBlockAndZelk2Record) {
     st.bst[2] = c.bs;
     const std::string rec = chainfiles::zelk2_line(bainite::zelk2_record(st, 2)).text();
     EXPECT_EQ(rec, c.record);
-    EXPECT_EQ(rec.size(), 25u);
   }
 }
 

@@ -4,7 +4,9 @@
 # zelkphse.dat within 0..1, a total of 1.0000 in results.dat and of 1 to the
 # history's four decimals in zelkphse.dat, no NaN, infinity or asterisks
 # in any file the chain hands on or reports, the phase history's times never
-# falling), or stops with a non-zero status and a message naming the program.
+# falling and its temperatures never rising, and its last row in the state
+# of results.dat, each phase within 0.002), or stops with a non-zero status
+# and a message naming the program.
 # Usage: test_runs.sh <source dir> <program dir> <scratch dir>
 set -u
 src=$1
@@ -16,12 +18,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-# linear <rate C/s>: a history from 900 C down to 50 C in 200 intervals
+# linear <rate C/s> [<from C> <to C>]: a history from 900 C (or <from>) down
+# to 50 C (or <to>) in 200 intervals
 linear() {
-  awk -v r="$1" 'BEGIN {
-    printf "linear cooling at %s C/s from 900 C: time /s, temperature /C\n", r
-    total = 850.0 / r
-    for (k = 0; k <= 200; k++) { t = total * k / 200; printf "%14.4f %10.3f\n", t, 900.0 - r * t }
+  awk -v r="$1" -v top="${2:-900}" -v bottom="${3:-50}" 'BEGIN {
+    printf "linear cooling at %s C/s from %s C: time /s, temperature /C\n", r, top
+    total = (top - bottom) / r
+    for (k = 0; k <= 200; k++) { t = total * k / 200; printf "%14.4f %10.3f\n", t, top - r * t }
   }'
 }
 
@@ -40,6 +43,11 @@ while read -r name c si mn ni mo cr v grain history; do
     fast) linear 30 >"$d/temper.dat" ;;
     air) linear 1.5 >"$d/temper.dat" ;;
     furnace) linear 0.03 >"$d/temper.dat" ;;
+    linear:*:*:*)
+      IFS=: read -r _ rate top bottom <<EOF
+$history
+EOF
+      linear "$rate" "$top" "$bottom" >"$d/temper.dat" ;;
     *) fail "$name: unknown history $history"; continue ;;
   esac
   if ! STEELCHAIN_BIN=$bin "$src/run-chain" "$d" >"$d/run.out" 2>"$d/run.err"; then
@@ -66,13 +74,32 @@ while read -r name c si mn ni mo cr v grain history; do
   } END { exit bad }' "$d/results.dat" || failures=$((failures + 1))
   awk -v name="$name" 'NR > 1 {
     if (NR > 2 && $1 + 0 < last) { print "FAIL: " name ": zelkphse.dat: time falls: " $0; bad = 1; exit 1 }
+    if (NR > 2 && $2 + 0 > warmest) { print "FAIL: " name ": zelkphse.dat: temperature rises: " $0; bad = 1; exit 1 }
     last = $1 + 0
+    warmest = $2 + 0
     for (i = 3; i <= 7; i++) if ($i !~ /^[01]\.[0-9][0-9][0-9][0-9]$/ || $i + 0 > 1) {
       print "FAIL: " name ": zelkphse.dat: " $0; bad = 1; exit 1
     }
     # the total of fractions that the history gives to four decimals
     if ($8 + 0 < 0.9998 || $8 + 0 > 1.0002) { print "FAIL: " name ": zelkphse.dat: total " $0; bad = 1; exit 1 }
   } END { exit bad }' "$d/zelkphse.dat" || failures=$((failures + 1))
+  # the history ends in the state that results.dat reports
+  awk -v name="$name" 'FNR == 1 { file++ }
+    file == 1 && /^  Ferrite / { r[2] = $NF }
+    file == 1 && /^  Pearlite / { r[3] = $NF }
+    file == 1 && /^  Bainite / { r[4] = $NF }
+    file == 1 && /^  Martensite / { r[5] = $NF }
+    file == 1 && /^  Retained austenite / { r[1] = $NF }
+    file == 2 && FNR > 1 { for (i = 1; i <= 5; i++) h[i] = $(i + 2) }
+    END {
+      split("austenite ferrite pearlite bainite martensite", phase, " ")
+      for (i = 1; i <= 5; i++) {
+        x = h[i] - r[i]
+        if (x < 0) x = -x
+        if (!(x <= 0.002)) { print "FAIL: " name ": zelkphse.dat ends with " phase[i] " " h[i] ", results.dat has " r[i]; bad = 1 }
+      }
+      exit bad
+    }' "$d/results.dat" "$d/zelkphse.dat" || failures=$((failures + 1))
 done <"$src/tests/chain/runs.txt"
 
 [ $runs -ge 30 ] || fail "runs.txt holds $runs runs"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chainfiles/outpellow3.hpp"
+#include "platform/program.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -37,6 +38,40 @@ TEST(OutPellow3, WrittenAndReadBack) {
     EXPECT_EQ(back.vmart, c.o.vmart);
     EXPECT_EQ(back.vraus, c.o.vraus);
     EXPECT_EQ(in.in().line_number(), 1);  // the legend is not read
+  }
+}
+
+// Line 1 holds fractions of the ferrite and austenite that the ferrite stage
+// left: a value outside [0, 1], or four that add up to more than 1 (beyond
+// the rounding of four decimals), ends the reader's program.
+TEST(OutPellow3DeathTest, LineOneMustHoldFractionsOfOneWhole) {
+  struct Case {
+    const char* line1;
+    const char* err;
+  };
+  const Case cases[] = {
+      // (the expected text is a regular expression: its "+" is escaped)
+      {" 0.5 1e308 1e308 0", "outpellow3.dat, line 1: the bainite fraction 1e\\+308 lies outside 0 to 1"},
+      {" -0.25 0.5 0.5 0.25", "outpellow3.dat, line 1: the prior-ferrite fraction -0.25 lies outside 0 to 1"},
+      {" 0.5 0.2\n 0.1 1.2", "outpellow3.dat, line 2: the retained-austenite fraction 1.2 lies outside 0 to 1"},
+      {" 0.48 0.9 0.9 0.9", "outpellow3.dat, line 1: the four fractions add up to 3.18, more than 1"},
+      {" 0.5 0.2 0.2 0.10006", "outpellow3.dat, line 1: the four fractions add up to 1.00006, more than 1"},
+  };
+  plat::set_program_name("finish");
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          TextInput in(std::string(c.line1) + "\n", "outpellow3.dat");
+          chainfiles::OutPellow3 back;
+          chainfiles::read_outpellow3(in.in(), back);
+        },
+        testing::ExitedWithCode(1), std::string("finish: ") + c.err + "\n");
+  }
+  // the whole of the prior ferrite, none of it, and four decimals that pass 1 by rounding
+  for (const char* line1 : {" 1 0 0 0", " 0 0 0 0", " 0.5 0.2 0.2 0.10004"}) {
+    TextInput in(std::string(line1) + "\n", "outpellow3.dat");
+    chainfiles::OutPellow3 back;
+    chainfiles::read_outpellow3(in.in(), back);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chainfiles/outvornak.hpp"
+#include "platform/program.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -53,6 +54,42 @@ TEST(OutVornak, TheFractionsAloneReadLineOne) {
   EXPECT_EQ(back.vaus, 0.3);
   EXPECT_EQ(back.carbon, 7.0);
   EXPECT_EQ(in.in().line_number(), chainfiles::outvornak_fractions_line);
+}
+
+// Line 1 holds fractions of the specimen; the austenite, the remainder that
+// the kinetics program does not clip, may lie below 0 by as much as the
+// ferrite and pearlite that the negative-austenite rule takes it from.
+TEST(OutVornakDeathTest, LineOneMustHoldFractionsOfTheSpecimen) {
+  struct Case {
+    const char* line1;
+    const char* err;
+  };
+  const Case cases[] = {
+      {" 1.5 -0.5 0", "outvornak.dat, line 1: the ferrite fraction 1.5 lies outside 0 to 1"},
+      {" 0.6 -0.5 0.9", "outvornak.dat, line 1: the pearlite fraction -0.5 lies outside 0 to 1"},
+      {" 0.1 0.1 -0.9", "outvornak.dat, line 1: the austenite fraction -0.9 lies outside -0.2 to 1"},
+      {" 0 0 -0.01", "outvornak.dat, line 1: the austenite fraction -0.01 lies outside 0 to 1"},
+      {" 0.6 0.1 0.9", "outvornak.dat, line 1: the three fractions add up to 1.6, more than 1"},
+  };
+  plat::set_program_name("finish");
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          TextInput in(std::string(c.line1) + "\n", "outvornak.dat");
+          chainfiles::OutVornak back;
+          chainfiles::read_outvornak_fractions(in.in(), back);
+          chainfiles::check_outvornak_fractions(in.in(), back);
+        },
+        testing::ExitedWithCode(1), std::string("finish: ") + c.err + "\n");
+  }
+  // a negative austenite that the rule can take from pearlite, or from
+  // pearlite and ferrite, passes; so do a run of no step and all ferrite
+  for (const char* line1 : {" 0.7 0.3 -0.002", " 0.2 0 -0.2", " 0 0 1", " 1 0 0"}) {
+    TextInput in(std::string(line1) + "\n", "outvornak.dat");
+    chainfiles::OutVornak back;
+    chainfiles::read_outvornak_fractions(in.in(), back);
+    chainfiles::check_outvornak_fractions(in.in(), back);
+  }
 }
 
 }  // namespace

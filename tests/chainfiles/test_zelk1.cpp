@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chainfiles/zelk1.hpp"
+#include "platform/program.hpp"
 #include "tests/support/memory_text.hpp"
 
 namespace {
@@ -46,6 +47,44 @@ TEST(Zelk1, WrittenAndReadBackUpToTheEndRecord) {
   expect_same(end, chainfiles::zelk1_end);
   EXPECT_TRUE(chainfiles::is_zelk1_end(end));
   EXPECT_EQ(in.in().line_number(), 3);
+}
+
+TEST(Zelk1, ValuesTooWideForTheirFieldsReadBack) {
+  // a time of 1e10 s passes F13.2, a step temperature of -1000 degC F7.2
+  const chainfiles::Zelk1Record r{1.0e10, -1000.0, 0.5, 0.25, 0.125, 0.875, 0.0625};
+  const std::string text = text_of([&](plat::Output& o) { chainfiles::write_zelk1_record(o, r); });
+  EXPECT_EQ(text, " 10000000000.00  -1000.00  0.5000  0.2500  0.1250  0.8750  0.0625\n");
+  TextInput in(text, "zelk1.tmp");
+  chainfiles::Zelk1Record back;
+  chainfiles::read_zelk1_record(in.in(), back);
+  expect_same(back, r);
+}
+
+// The fractions of the three phases must lie within [0, 1]; their total
+// (the kinetics program's own, which no reader takes) and the carbon may
+// lie beyond.
+TEST(Zelk1DeathTest, TheFractionsOfThePhases) {
+  struct Case {
+    chainfiles::Zelk1Record r;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{80.5, 620.3, 1.5, 0.1, 0.35, 1.95, 0.4},
+       "zelk1.tmp, line 1: the allotriomorphic ferrite fraction 1.5 lies outside 0 to 1"},
+      {{80.5, 620.3, 0.6, -0.1, 0.35, 0.85, 0.4},
+       "zelk1.tmp, line 1: the Widmanstaetten ferrite fraction -0.1 lies outside 0 to 1"},
+      {{80.5, 620.3, 0.6, 0.1, 1.35, 2.05, 0.4}, "zelk1.tmp, line 1: the pearlite fraction 1.35 lies outside 0 to 1"},
+  };
+  plat::set_program_name("zelk");
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          TextInput in(text_of([&](plat::Output& o) { chainfiles::write_zelk1_record(o, c.r); }), "zelk1.tmp");
+          chainfiles::Zelk1Record back;
+          chainfiles::read_zelk1_record(in.in(), back);
+        },
+        testing::ExitedWithCode(1), std::string("zelk: ") + c.err + "\n");
+  }
 }
 
 TEST(Zelk1, TheScreenLineIsTheRecord) {

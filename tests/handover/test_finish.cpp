@@ -51,7 +51,7 @@ TEST(FinishTable, WorkedExample) {
   EXPECT_EQ(table(0.6, 0.1, 0.3, 0.6667, 0.2, 0.1, 0.0333), want);
   // the prior ferrite of the bainite stage has no effect on the table
   EXPECT_EQ(table(0.6, 0.1, 0.3, 0.0, 0.2, 0.1, 0.0333), want);
-  EXPECT_EQ(table(0.6, 0.1, 0.3, 12.5, 0.2, 0.1, 0.0333), want);
+  EXPECT_EQ(table(0.6, 0.1, 0.3, 0.5, 0.2, 0.1, 0.0333), want);
 }
 
 TEST(FinishTable, NegativeAusteniteLowersPearliteAndScalesByFerriteAlone) {
@@ -62,7 +62,7 @@ TEST(FinishTable, NegativeAusteniteLowersPearliteAndScalesByFerriteAlone) {
 
 TEST(FinishTable, SixColumnFields) {
   handover::FinishState s{};
-  s.vferr = 12.0;        // needs seven columns
+  s.vferr = 12.0;        // needs seven columns: whole, after a blank
   s.vpearl = -1.5;       // needs seven columns
   s.vbain = 0.0000499;   // below 0.00005
   s.vmart = -0.05;       // fits only without the zero before the point
@@ -70,7 +70,7 @@ TEST(FinishTable, SixColumnFields) {
   s.vtot = 0.99995;      // rounds up to 1
   TextOutput t;
   handover::write_results(t.out(), s);
-  EXPECT_EQ(t.text(), results("******", "******", "0.0000", "-.0500", "1.0000", "1.0000"));
+  EXPECT_EQ(t.text(), results(" 12.0000", " -1.5000", "0.0000", "-.0500", "1.0000", "1.0000"));
 }
 
 }  // namespace

@@ -201,30 +201,24 @@ void zelk_inputs(const Scratch& d, const std::vector<Enrichment>& steps) {
   zelk2(d, steps);
 }
 
+// The last record ends the bainite rows with the martensite rows, whether
+// its sum lies below 1 or reads 1.0 (0.996 is written 0.10D+01).
 TEST(ZelkProgram, WritesTheWholeHistory) {
-  Scratch d("zelk_run");
-  zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 0.71, 350.0, 450.0}});
-  outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
-  RunResult r = d.run(ZELK_EXE);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(d.read("zelkphse.dat"),
-            std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
-                "   260.50      353.5         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
-                "   263.11      350.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n"
-                "   479.75       25.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
-}
-
-TEST(ZelkProgram, SumReadAsOneNeedsNoBainiteResult) {
-  Scratch d("zelk_one");
-  zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, 1.0, 350.0, 450.0}});
-  RunResult r = d.run(ZELK_EXE);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(d.read("zelkphse.dat"),
-            std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
-                "   477.37       25.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
+  for (double last_sum : {0.71, 0.996, 1.0}) {
+    Scratch d("zelk_run");
+    zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}, {0.35, last_sum, 350.0, 450.0}});
+    outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
+    RunResult r = d.run(ZELK_EXE);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(d.read("zelkphse.dat"),
+              std::string(zelk_header) + zelk_ferrite_rows + zelk_bainite_rows +
+                  "   260.50      353.5         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+                  "   263.11      350.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n"
+                  "   479.75       25.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n")
+        << last_sum;
+  }
 }
 
 // A missing or short input stops zelk before it has a whole history: no
@@ -244,7 +238,8 @@ TEST(ZelkProgram, MissingOrShortInputLeavesEveryFile) {
          outpellow3(d, 0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25);
        },
        "zelk1.tmp: end of file at line 1 (the file is empty or missing)\n"},
-      // the bainite stage writes no end record: every sum above 1 runs into the end of the file
+      // every sum above 1 (the bainite stage ran through all its steps): the
+      // last record is a bainite row, and the history runs into the end of the file
       {"short_zelk2",
        [](const Scratch& d) { zelk_inputs(d, {{0.10, 5.2, 400.0, 500.0}, {0.20, 2.1, 380.0, 480.0}}); },
        "zelk2.tmp: end of file at line 3\n"},

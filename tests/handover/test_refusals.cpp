@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "files.hpp"
 #include "handover/answer_checks.hpp"
@@ -121,6 +122,93 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
 }
 
 #endif  // TOVREL_EXE
+
+#if defined(ZELK_EXE) && defined(FINISH_EXE)
+
+// The four files that zelk reads, and the two that finish reads, from the
+// tests' values.
+struct HandOverFiles {
+  Hermes hermes;
+  std::vector<Step> steps = {{40.0, 700.0, 0.4, 0.1, 0.05, 0.55, 0.25},
+                             {80.5, 620.3, 0.5, 0.15, 0.1, 0.75, 0.4}};
+  std::vector<Enrichment> enrichment = {{0.1, 5.2, 400.0, 500.0}, {0.2, 0.5, 380.0, 480.0}};
+  chainfiles::OutVornak outvornak{0.65, 0.1, 0.25, 620.3, 0.4};
+  chainfiles::OutPellow3 outpellow3{0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25};
+
+  void write(const Scratch& d) const {
+    plat::Output o;
+    d.open(o, "hermes.dat");
+    write_hermes(o, hermes);
+    d.open(o, "zelk1.tmp");
+    write_zelk1(o, steps);
+    d.open(o, "zelk2.tmp");
+    write_zelk2(o, enrichment);
+    d.open(o, "outvornak.dat");
+    chainfiles::write_outvornak(o, outvornak);
+    d.open(o, "outpellow3.dat");
+    chainfiles::write_outpellow3(o, outpellow3);
+    o.close();
+  }
+};
+
+// What zelk refuses to build a history from, and finish a table from. Each
+// ends the run with status 1 and one line naming the file, the line, the
+// value and the reason; finish leaves results.dat as it was.
+TEST(HandOverRefusals, ValuesNoHistoryOrTableCanHold) {
+  struct Case {
+    const char* exe;
+    void (*spoil)(HandOverFiles&);
+    const char* err;
+  };
+  const Case cases[] = {
+      {ZELK_EXE, [](HandOverFiles& f) { f.hermes.ratedo = 0.0; },
+       "zelk: hermes.dat, line 14: the lower cooling rate 0 C/s is not positive"},
+      {ZELK_EXE, [](HandOverFiles& f) { f.hermes.ratedo = -20.0; },
+       "zelk: hermes.dat, line 14: the lower cooling rate -20 C/s is not positive"},
+      {ZELK_EXE, [](HandOverFiles& f) { f.steps[1].time = 30.0; },
+       "zelk: zelk1.tmp, line 2: the time 30 s lies before the time 40 s of the step before"},
+      {ZELK_EXE, [](HandOverFiles& f) { f.steps[1].vpearl = 1.2; },
+       "zelk: zelk1.tmp, line 2: the pearlite fraction 1.2 lies outside 0 to 1"},
+      {ZELK_EXE, [](HandOverFiles& f) { f.outpellow3 = {0.48, 0.9, 0.9, 0.9}; },
+       "zelk: outpellow3.dat, line 1: the four fractions add up to 3.18, more than 1"},
+      // a bainite row would stand below absolute zero
+      {ZELK_EXE,
+       [](HandOverFiles& f) {
+         f.enrichment = {{0.1, 5.2, 400.0, 500.0}, {0.2, 2.1, -300.0, 480.0}, {0.3, 0.5, -400.0, 470.0}};
+       },
+       "zelk: zelk2.tmp, line 2: the martensite-start temperature of a bainite step -300 C lies below absolute "
+       "zero, -273.15 C"},
+      // the kinetics program's cooling law run past absolute zero by a hand-made step of 1000 s
+      {ZELK_EXE, [](HandOverFiles& f) { f.steps[1].temp = -18830.0; },
+       "zelk: zelk1.tmp, line 2: the step temperature -18830 C lies below absolute zero, -273.15 C"},
+      {FINISH_EXE, [](HandOverFiles& f) { f.outvornak = {1.5, -0.5, 0.0, 620.3, 0.4}; },
+       "finish: outvornak.dat, line 1: the ferrite fraction 1.5 lies outside 0 to 1"},
+      {FINISH_EXE, [](HandOverFiles& f) { f.outvornak = {0.1, 0.1, -0.9, 620.3, 0.4}; },
+       "finish: outvornak.dat, line 1: the austenite fraction -0.9 lies outside -0.2 to 1"},
+      {FINISH_EXE, [](HandOverFiles& f) { f.outpellow3 = {0.5, 1e308, 1e308, 0.0}; },
+       "finish: outpellow3.dat, line 1: the bainite fraction 1e+308 lies outside 0 to 1"},
+  };
+  for (const Case& c : cases) {
+    Scratch d("hand_over_refusal");
+    HandOverFiles f;
+    c.spoil(f);
+    f.write(d);
+    d.write("results.dat", "left by an earlier run\n");
+    const RunResult r = d.run(c.exe);
+    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.err) + "\n");
+    EXPECT_EQ(d.read("results.dat"), "left by an earlier run\n") << c.err;
+  }
+  // the same files unspoilt give a history and a table
+  for (const char* exe : {ZELK_EXE, FINISH_EXE}) {
+    Scratch d("hand_over_refusal");
+    HandOverFiles().write(d);
+    EXPECT_EQ(d.run(exe).status, 0) << exe;
+  }
+}
+
+#endif  // ZELK_EXE && FINISH_EXE
 
 #if defined(TOVREL_EXE) && defined(FINISH_EXE)
 

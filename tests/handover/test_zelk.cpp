@@ -71,27 +71,38 @@ TEST(ZelkFerrite, EndRecordFirstLeavesTheRowAtZero) {
   TextInput zelk2(zelk2_text({{0.2, 3.0, 300.0, 400.0}, {0.3, 1.0, 250.0, 350.0}}), "zelk2.tmp");
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-  EXPECT_EQ(t.text(), "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000\n");
+  const std::vector<std::string> rows = test_support::lines_of(t.text());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "  -200.00      300.0         1.0000  0.0000  0.0000  0.0000  0.0000  1.0000");
+  // a time before the start is stretched towards it, so that it does not fall
+  EXPECT_EQ(rows[1].substr(0, 20), "  -167.00      252.5");
+  EXPECT_EQ(rows[2].substr(0, 20), "  -165.33      250.0");
 }
 
-TEST(ZelkBainite, EachStepReplacesTheBainiteOfTheStepBefore) {
+TEST(ZelkBainite, EveryRecordBeforeTheLastIsABainiteRow) {
+  // a sum that reads 1.0 with records after it, and one below 1 that is not
+  // the last, are bainite rows like the others; each step's bainite replaces
+  // the one before: Vbain = volb22 x the austenite 0.25 (0.025, 0.050, not
+  // 0.075). The last record, at Ms 300 degC, gives the martensite rows.
   handover::ZelkState s = after_ferrite();
   TextInput zelk2(zelk2_text({{0.10, 5.2, 400.0, 500.0},
                               {0.20, 2.1, 380.0, 480.0},
                               {0.30, 1.0, 370.0, 470.0},
+                              {0.32, 0.8, 365.0, 465.0},
                               {0.40, 0.5, 300.0, 400.0}}),
                   "zelk2.tmp");
   TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
   TextOutput t;
   handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-  // Vbain = volb22 x the austenite 0.25: 0.025, then 0.050 (not 0.075)
   EXPECT_EQ(t.text(),
             "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
-            "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n");
-  EXPECT_EQ(s.zelkt[zc::time], 80.5 + (620.3 - 400.0) / 1.5 + (400.0 - 380.0) / 1.5);
-  // the record that reads exactly 1 ends the history: nothing after it is read
-  EXPECT_EQ(zelk2.in().line_number(), 3);
-  EXPECT_EQ(outpellow3.in().line_number(), 0);
+            "   240.70      380.0         0.2000  0.6500  0.1000  0.0500  0.0000  1.0000\n"
+            "   247.37      370.0         0.1750  0.6500  0.1000  0.0750  0.0000  1.0000\n"
+            "   250.70      365.0         0.1700  0.6500  0.1000  0.0800  0.0000  1.0000\n"
+            "   293.60      303.0         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+            "   296.54      300.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n");
+  EXPECT_EQ(zelk2.in().line_number(), 5);
+  EXPECT_EQ(outpellow3.in().line_number(), 1);
 }
 
 TEST(ZelkBainite, LeverRuleFractionsAreHeldWithinTheAustenite) {
@@ -116,20 +127,24 @@ TEST(ZelkBainite, LeverRuleFractionsAreHeldWithinTheAustenite) {
   EXPECT_EQ(rows[4].substr(29), "0.0250  0.6500  0.1000  0.0900  0.1350  1.0000");
 }
 
-TEST(ZelkBainite, SumsThatReadAsOneGiveNoMartensiteRows) {
-  // two significant digits: 0.996 and 1.049 both print as 0.10D+01
+TEST(ZelkBainite, ALastSumThatReadsOneGivesTheMartensiteRows) {
+  // two significant digits: 0.996 and 1.049 both print as 0.10D+01; as the
+  // last record (the bainite stage stopped there, or at a sum from 0.995 to
+  // 1 went on no further) it ends the bainite rows with the martensite rows
   for (double sum : {0.996, 1.0, 1.049}) {
     handover::ZelkState s = after_ferrite();
-    const std::string text = zelk2_text({{0.10, sum, 400.0, 500.0}, {0.20, 0.5, 380.0, 480.0}});
-    EXPECT_EQ(text.substr(0, 16), " 0.10  0.10D+01 ");
+    const std::string text = zelk2_text({{0.10, 5.2, 400.0, 500.0}, {0.20, sum, 380.0, 480.0}});
+    EXPECT_EQ(text.substr(26, 16), " 0.20  0.10D+01 ");
     TextInput zelk2(text, "zelk2.tmp");
     TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
     TextOutput t;
     handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
-    EXPECT_EQ(t.text(), "") << sum;
-    EXPECT_EQ(zelk2.in().line_number(), 1) << sum;
-    EXPECT_EQ(outpellow3.in().line_number(), 0) << sum;
-    EXPECT_EQ(s.zelkt, after_ferrite().zelkt);
+    EXPECT_EQ(t.text(),
+              "   227.37      400.0         0.2250  0.6500  0.1000  0.0250  0.0000  1.0000\n"
+              "   240.57      383.8         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000\n"
+              "   242.97      380.0         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000\n")
+        << sum;
+    EXPECT_EQ(outpellow3.in().line_number(), 1) << sum;
   }
 }
 
@@ -192,6 +207,45 @@ TEST(ZelkMartensite, AHistoryBelowTheStepsMsNeitherRunsBackNorWarms) {
   EXPECT_EQ(s.rows, 5);
 }
 
+TEST(ZelkMartensite, TheRowsNeverWarm) {
+  // The first row stands 1 % above Ms, or where the history already lies
+  // when that is lower; the second 1 % below the first. For an Ms at or
+  // below 0 degC the 1 % are taken of the absolute temperature (Ms + 273.15
+  // K), so that the rows still lie on either side of Ms; an Ms below
+  // absolute zero gives one row with the result where the cooling ends.
+  struct Case {
+    double time, temp, ms;
+    std::vector<std::string> rows;
+  };
+  const std::string before = "         0.1600  0.6500  0.1000  0.0900  0.0000  1.0000";
+  const std::string after = "         0.0250  0.6500  0.1000  0.0900  0.1350  1.0000";
+  const Case cases[] = {
+      // the history at 403.3 degC lies between Ms 402 degC and 1.01 Ms = 406.02 degC
+      {80.0, 403.3, 402.0,
+       {"    80.00      403.3" + before, "    80.80      399.3" + after, "   330.31       25.0" + after}},
+      // Ms 0 degC: 2.7315 and -0.027315 degC
+      {100.0, 30.0, 0.0, {"   119.80        2.7" + before, "   121.00       -0.0" + after}},
+      // Ms -164 degC: -162.9085 and -164.010915 degC
+      {50.0, 107.0, -164.0, {"   228.86     -162.9" + before, "   231.15     -164.0" + after}},
+      // Ms below absolute zero: the austenite is retained to 25 degC, or to
+      // the history's own end below it
+      {50.0, 107.0, -1445.0, {"   104.67       25.0" + after}},
+      {50.0, 20.0, -1445.0, {"    50.00       20.0" + after}},
+  };
+  for (const Case& c : cases) {
+    handover::ZelkState s = after_ferrite();
+    s.rows = 3;
+    s.zelkt[zc::time] = c.time;
+    s.zelkt[zc::temp] = c.temp;
+    TextInput zelk2(zelk2_text({{0.06, 0.71, c.ms, 450.0}}), "zelk2.tmp");
+    TextInput outpellow3(outpellow3_text(), "outpellow3.dat");
+    TextOutput t;
+    handover::bainite_rows(zelk2.in(), outpellow3.in(), t.out(), s);
+    handover::closing_row(t.out(), s);  // none where the rows lie at or below 25 degC
+    EXPECT_EQ(test_support::lines_of(t.text()), c.rows) << c.ms;
+  }
+}
+
 TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {
   // the history's four decimals leave no austenite while the bainite stage
   // had 2.7e-6 of it, of which some became bainite: none is left, not -0.0000
@@ -213,12 +267,17 @@ TEST(ZelkMartensite, AusteniteLeftByTheHistorysRoundingIsNone) {
 }
 
 TEST(ZelkRow, FieldsThatDoNotFit) {
-  // a time of 1e6 s fills F9.2 with asterisks, as does a fraction of -10
+  // a cooling of more than 11 days (1e6 s) needs more than F9.2's nine
+  // columns: the time is written whole after a blank, the rest keep theirs
   handover::ZelkState s{};
-  s.zelkt = {1.0e6, -1000.0, -0.05, 10.0, 0.0000499, 1.0, -10.0, 100.0};
+  s.zelkt = {1.0e6, -1000.0, 0.05, 0.9, 0.0000499, 0.05, 0.0, 1.0};
   TextOutput t;
   handover::write_zelk_row(t.out(), s);
-  EXPECT_EQ(t.text(), "*********    -1000.0        -0.0500 10.0000  0.0000  1.0000 ******* *******\n");
+  EXPECT_EQ(t.text(), " 1000000.00    -1000.0         0.0500  0.9000  0.0000  0.0500  0.0000  1.0000\n");
+  s.zelkt[zc::time] = 999999.994;
+  TextOutput fits;
+  handover::write_zelk_row(fits.out(), s);
+  EXPECT_EQ(fits.text(), "999999.99    -1000.0         0.0500  0.9000  0.0000  0.0500  0.0000  1.0000\n");
 }
 
 }  // namespace

@@ -242,6 +242,34 @@ bool same_bits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// A file of records without an end record: the read after the last record
+// tells the end of the file (only empty lines left) from a record cut short.
+TEST(Reader, TheEndOfAFileAfterItsLastRecord) {
+  Text t("1 2\n3 4\n\n\n");
+  double a = 0, b = 0;
+  EXPECT_TRUE(t.in->get_finite_if_any({plat::v(a), plat::v(b)}));
+  EXPECT_TRUE(t.in->get_finite_if_any({plat::v(a), plat::v(b)}));
+  EXPECT_EQ(b, 4.0);
+  EXPECT_FALSE(t.in->get_finite_if_any({plat::v(a), plat::v(b)}));
+  EXPECT_EQ(a, 3.0);  // the targets stand as they were
+  EXPECT_EQ(b, 4.0);
+  EXPECT_EQ(t.in->message(plat::ReadEnd::end_of_input), "answers.dat: end of file at line 5");
+}
+
+TEST(ReaderDeathTest, ARecordCutShortOrNotFiniteIsFatal) {
+  plat::set_program_name("zelk");
+  // reads records of two values from the text until the end of the file
+  auto records = [](const char* text) {
+    Text t(text);
+    double a = 0, b = 0;
+    while (t.in->get_finite_if_any({plat::v(a), plat::v(b)})) {
+    }
+  };
+  EXPECT_EXIT(records("1 2\n3\n"), testing::ExitedWithCode(1), "zelk: answers.dat: end of file at line 3");
+  EXPECT_EXIT(records("1 inf\n"), testing::ExitedWithCode(1),
+              "zelk: answers.dat, line 1: the value Inf is not a finite number");
+}
+
 TEST(Reader, WhatTheWritersWriteReadsBackExactly) {
   const double values[] = {0.0, -0.0, 1.0, 0.1, -2.5e-3, 1e-100, 1e-101, 4.9e-324, 2.2250738585072009e-308,
                            1.7976931348623157e308, 3.141592654, 8.31432, 1.0 / 3.0, -12345.678901234567,
