@@ -457,6 +457,15 @@ void vornak(Variant variant, plat::Input& in, SimOrder order) {
     const StepValues before = step_values(step);
     step_length(step, ans);
     step_temperature(step, ans, rep);
+    // A step that cools past absolute zero has no temperature the model,
+    // or a metallurgist, can take: a time step or a cooling rate typed far
+    // too large.
+    if (step.trantemp < thermo::absolute_zero_celsius) {
+      plat::fatal("standard input: the ferrite stage's step " + std::to_string(step.i2) +
+                  " would stand at " + celsius(step.trantemp) + ", below absolute zero (" +
+                  celsius(thermo::absolute_zero_celsius, 2) +
+                  "); the time step or the cooling rate is too large");
+    }
 
     if (!interface_and_driving_forces(ifc, step, arr, st.pearlite, ans, model, rep)) {
       nucleation_rates(st.nucleation, arr, ans, model, step, ifc);

@@ -6,6 +6,7 @@
 #include "platform/checks.hpp"
 #include "platform/program.hpp"
 #include "thermo/composition.hpp"
+#include "thermo/constants.hpp"
 
 namespace preparation {
 
@@ -55,7 +56,7 @@ void check_point(const PrepareState& st, const plat::Input& temper) {
   }
   plat::require_finite(plat::read_at(temper, line), "the time", st.newtime, "s");
   plat::require_within(plat::read_at(temper, line), "the temperature", st.newtemp,
-                       absolute_zero_celsius, iron_boiling_celsius, "C", "");
+                       thermo::absolute_zero_celsius, iron_boiling_celsius, "C", "");
   if (st.prevline > 0 && st.newtime < st.prevtime) {
     plat::fatal(plat::read_at(temper, temper.value_line(0)) + ": the time " +
                 plat::value_text(st.newtime) + " s comes before the time " +
@@ -75,14 +76,14 @@ void check_transformation_order(const PrepareState& st) {
   std::string below;
   int count = 0;
   for (int k = 0; k < 3; ++k) {
-    if (!(temperatures[k] < absolute_zero_celsius)) continue;
+    if (!(temperatures[k] < thermo::absolute_zero_celsius)) continue;
     if (count > 0) below += k == 2 ? " and " : ", ";
     below += threshold_name[k] + std::string(" ") + celsius(temperatures[k]);
     ++count;
   }
   if (count == 0) return;
   plat::fatal(outside + below + (count > 1 ? " lie" : " lies") + " below absolute zero (" +
-              celsius(absolute_zero_celsius) + ")");
+              celsius(thermo::absolute_zero_celsius) + ")");
 }
 
 void check_history_rates(const PrepareState& st) {

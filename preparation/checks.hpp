@@ -17,9 +17,8 @@
 
 namespace preparation {
 
-// The temperatures a thermal history may hold, deg C: from absolute zero to
-// the boiling point of iron.
-inline constexpr double absolute_zero_celsius = -273.15;
+// The temperatures a thermal history may hold, deg C: from absolute zero
+// (thermo::absolute_zero_celsius) to the boiling point of iron.
 inline constexpr double iron_boiling_celsius = 2862.0;
 
 // Content k (thermo::C to thermo::V, wt%) as just read from compos.dat: the

@@ -94,6 +94,14 @@ TEST(VornakRefusals, AnswersTheModelCannotTake) {
       {weld_linear("0"), "standard input, line 21: the linear cooling rate 0 C/min is not positive"},
       {weld_linear("-30"),
        "standard input, line 21: the linear cooling rate -30 C/min is not positive"},
+      // a first step that cools past absolute zero: a rate of 99999 C/s, or
+      // a first time step of 1000 s at 38 C/s
+      {weld_linear("5999940"),
+       "standard input: the ferrite stage's step 1 would stand at -4399.9 C, below absolute zero "
+       "(-273.15 C); the time step or the cooling rate is too large"},
+      {with(weld_linear("2265"), [](Answers& a) { a.timestep = "1000"; }),
+       "standard input: the ferrite stage's step 1 would stand at -18830.0 C, below absolute "
+       "zero (-273.15 C); the time step or the cooling rate is too large"},
       {weld_isothermal("-inf"),
        "standard input, line 21: the isothermal temperature -Inf C is not a finite number"},
       {with(weld_natural(), [](Answers& a) { a.steps = "abc"; }),
