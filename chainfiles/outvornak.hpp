@@ -29,17 +29,14 @@ void write_outvornak(plat::Output& out, const OutVornak& o);
 // Line 1 alone, or lines 1 and 2: one free-format read a line, whose values
 // must be finite (a failure ends the run with a message naming
 // outvornak.dat and the line). A null value leaves its member as it stands.
+// The three fractions of line 1 must be fractions of the specimen: ferrite
+// and pearlite each within [0, 1], the three together no more than 1, and
+// the austenite at most 1. The austenite is the remainder that the kinetics
+// program does not clip: a negative one is the negative-austenite rule's
+// business, as long as the ferrite and pearlite it is taken from hold it
+// (the austenite not below minus their sum). Else the run ends naming
+// outvornak.dat, the line, the value and the reason.
 void read_outvornak_fractions(plat::Input& in, OutVornak& o);
 void read_outvornak(plat::Input& in, OutVornak& o);
-
-// The three fractions of line 1, as the last read of `in` took them, must be
-// fractions of the specimen: ferrite and pearlite each within [0, 1], the
-// three together no more than 1, and the austenite at most 1. The
-// austenite is the remainder that the kinetics program does not clip: a
-// negative one is the negative-austenite rule's business, as long as the
-// ferrite and pearlite it is taken from hold it (the austenite not below
-// minus their sum). Else the run ends naming outvornak.dat, the line, the
-// value and the reason.
-void check_outvornak_fractions(const plat::Input& in, const OutVornak& o);
 
 }  // namespace chainfiles

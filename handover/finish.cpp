@@ -14,7 +14,6 @@ void read_ferrite_fractions(plat::Input& outvornak, FinishState& s) {
   // a null value keeps what stands
   chainfiles::OutVornak o{.vferr = s.vferr, .vpearl = s.vpearl, .vaus = s.vaus};
   chainfiles::read_outvornak_fractions(outvornak, o);
-  chainfiles::check_outvornak_fractions(outvornak, o);
   s.vferr = o.vferr;
   s.vpearl = o.vpearl;
   s.vaus = o.vaus;

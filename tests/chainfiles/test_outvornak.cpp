@@ -78,7 +78,6 @@ TEST(OutVornakDeathTest, LineOneMustHoldFractionsOfTheSpecimen) {
           TextInput in(std::string(c.line1) + "\n", "outvornak.dat");
           chainfiles::OutVornak back;
           chainfiles::read_outvornak_fractions(in.in(), back);
-          chainfiles::check_outvornak_fractions(in.in(), back);
         },
         testing::ExitedWithCode(1), std::string("finish: ") + c.err + "\n");
   }
@@ -88,7 +87,6 @@ TEST(OutVornakDeathTest, LineOneMustHoldFractionsOfTheSpecimen) {
     TextInput in(std::string(line1) + "\n", "outvornak.dat");
     chainfiles::OutVornak back;
     chainfiles::read_outvornak_fractions(in.in(), back);
-    chainfiles::check_outvornak_fractions(in.in(), back);
   }
 }
 

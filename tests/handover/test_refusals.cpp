@@ -99,6 +99,9 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
        "hermes.dat, line 14: the lower cooling rate 0 C/s is not positive"},
       {heating, 0.65, 0.1, 0.25, 0.4,
        "hermes.dat, line 14: the lower cooling rate -1.5 C/s is not positive"},
+      // a ferrite fraction of 1.5 would pass as a prior ferrite of 1.5/1.5
+      {Hermes(), 1.5, -0.5, 0.0, 0.4,
+       "outvornak.dat, line 1: the ferrite fraction 1.5 lies outside 0 to 1"},
   };
   for (const Case& c : cases) {
     Scratch d("tovrel_refusal");
@@ -113,11 +116,12 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
       write_outvornak(o, c.vferr, c.vpearl, c.vaus, 620.3, c.carbon);
     }
     d.write("inppellow3.dat", "left by an earlier run\n");
+    const auto before = d.state();
     const RunResult r = d.run(TOVREL_EXE);
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, std::string("tovrel: ") + c.err + "\n");
-    EXPECT_EQ(d.read("inppellow3.dat"), "left by an earlier run\n") << c.err;
+    EXPECT_EQ(d.changes_since(before), "") << c.err;
   }
 }
 
@@ -153,7 +157,7 @@ struct HandOverFiles {
 
 // What zelk refuses to build a history from, and finish a table from. Each
 // ends the run with status 1 and one line naming the file, the line, the
-// value and the reason; finish leaves results.dat as it was.
+// value and the reason, and leaves every file as it was.
 TEST(HandOverRefusals, ValuesNoHistoryOrTableCanHold) {
   struct Case {
     const char* exe;
@@ -194,11 +198,13 @@ TEST(HandOverRefusals, ValuesNoHistoryOrTableCanHold) {
     c.spoil(f);
     f.write(d);
     d.write("results.dat", "left by an earlier run\n");
+    d.write("zelkphse.dat", "left by an earlier run\n");
+    const auto before = d.state();
     const RunResult r = d.run(c.exe);
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, std::string(c.err) + "\n");
-    EXPECT_EQ(d.read("results.dat"), "left by an earlier run\n") << c.err;
+    EXPECT_EQ(d.changes_since(before), "") << c.err;
   }
   // the same files unspoilt give a history and a table
   for (const char* exe : {ZELK_EXE, FINISH_EXE}) {
