@@ -1,12 +1,13 @@
 #!/bin/sh
-# Whole chains over the table of runs.txt: each run either ends with status 0
-# and results a metallurgist can take (every fraction of results.dat and
-# zelkphse.dat within 0..1, a total of 1.0000 in results.dat and of 1 to the
-# history's four decimals in zelkphse.dat, no NaN, infinity or asterisks
-# in any file the chain hands on or reports, the phase history's times never
-# falling and its temperatures never rising, and its last row in the state
-# of results.dat, each phase within 0.002), or stops with a non-zero status
-# and a message naming the program.
+# Whole chains over the table of runs.txt, each of which must end as its row
+# says. A "sound" run ends with status 0 and results a metallurgist can take
+# (every fraction of results.dat and zelkphse.dat within 0..1, a total of
+# 1.0000 in results.dat and of 1 to the history's four decimals in
+# zelkphse.dat, no NaN, infinity or asterisks in any file the chain hands on
+# or reports, the phase history's times never falling and its temperatures
+# never rising, and its last row in the state of results.dat, each phase
+# within 0.002). A "stop PROGRAM" run stops at PROGRAM with status 1 and a
+# message of PROGRAM's own.
 # Usage: test_runs.sh <source dir> <program dir> <scratch dir>
 set -u
 src=$1
@@ -30,8 +31,13 @@ linear() {
 
 runs=0
 stops=0
-while read -r name c si mn ni mo cr v grain history; do
+while read -r name c si mn ni mo cr v grain history outcome stopper; do
   case $name in '#'* | '') continue ;; esac
+  case $outcome in
+    sound) expected=sound ;;
+    stop) expected="stop $stopper" ;;
+    *) fail "$name: unknown outcome '$outcome'"; continue ;;
+  esac
   runs=$((runs + 1))
   d=$scratch/$name
   mkdir -p "$d"
@@ -50,15 +56,29 @@ EOF
       linear "$rate" "$top" "$bottom" >"$d/temper.dat" ;;
     *) fail "$name: unknown history $history"; continue ;;
   esac
-  if ! STEELCHAIN_BIN=$bin "$src/run-chain" "$d" >"$d/run.out" 2>"$d/run.err"; then
-    # a stop: the runner names the program, and the program says why
-    stops=$((stops + 1))
-    program=$(sed -n 's/^run-chain: \([a-z0-9]*\) failed with exit status [1-9].*/\1/p' "$d/run.err")
+  STEELCHAIN_BIN=$bin "$src/run-chain" "$d" >"$d/run.out" 2>"$d/run.err"
+  status=$?
+  if [ $status -eq 0 ]; then
+    got=sound
+  else
+    # a stop: the runner names the program and its status, and the program says why
+    program=$(sed -n 's/^run-chain: \([a-z0-9]*\) failed with exit status \([0-9]*\).*/\1 \2/p' "$d/run.err")
+    got="stop ${program% *}"
     if [ -z "$program" ]; then
-      fail "$name: the chain stopped without naming the program: $(cat "$d/run.err")"
-    elif ! grep -q "^$program: ." "$d/run.err"; then
-      fail "$name: $program stopped without a message of its own: $(cat "$d/run.err")"
+      fail "$name: the chain stopped with status $status without naming the program: $(cat "$d/run.err")"
+      continue
+    elif [ "${program#* }" != 1 ] || [ $status -ne 1 ]; then
+      fail "$name: ${program% *} stopped with status ${program#* }, not 1: $(cat "$d/run.err")"
+    elif ! grep -q "^${program% *}: ." "$d/run.err"; then
+      fail "$name: ${program% *} stopped without a message of its own: $(cat "$d/run.err")"
     fi
+  fi
+  if [ "$got" != "$expected" ]; then
+    fail "$name: the run should end '$expected' but ended '$got': $(head -n 1 "$d/run.err")"
+    continue
+  fi
+  if [ "$got" != sound ]; then
+    stops=$((stops + 1))
     continue
   fi
   for f in results.dat zelkphse.dat outvornak.dat zelk1.tmp inppellow3.dat outpellow3.dat zelk2.tmp \
@@ -103,5 +123,5 @@ EOF
 done <"$src/tests/chain/runs.txt"
 
 [ $runs -ge 30 ] || fail "runs.txt holds $runs runs"
-[ $failures -eq 0 ] && echo "chain runs: $runs runs, $stops of them stopped with a message, all sound"
+[ $failures -eq 0 ] && echo "chain runs: $runs runs, each ended as runs.txt says ($stops of them stops)"
 exit $failures
