@@ -50,8 +50,7 @@ TEST(OutPellow3DeathTest, LineOneMustHoldFractionsOfOneWhole) {
     const char* err;
   };
   const Case cases[] = {
-      // (the expected text is a regular expression: its "+" is escaped)
-      {" 0.5 1e308 1e308 0", "outpellow3.dat, line 1: the bainite fraction 1e\\+308 lies outside 0 to 1"},
+      {" 0.5 1e308 1e308 0", "outpellow3.dat, line 1: the bainite fraction 1e+308 lies outside 0 to 1"},
       {" -0.25 0.5 0.5 0.25", "outpellow3.dat, line 1: the prior-ferrite fraction -0.25 lies outside 0 to 1"},
       {" 0.5 0.2\n 0.1 1.2", "outpellow3.dat, line 2: the retained-austenite fraction 1.2 lies outside 0 to 1"},
       {" 0.48 0.9 0.9 0.9", "outpellow3.dat, line 1: the four fractions add up to 3.18, more than 1"},
@@ -65,7 +64,8 @@ TEST(OutPellow3DeathTest, LineOneMustHoldFractionsOfOneWhole) {
           chainfiles::OutPellow3 back;
           chainfiles::read_outpellow3(in.in(), back);
         },
-        testing::ExitedWithCode(1), std::string("finish: ") + c.err + "\n");
+        testing::ExitedWithCode(1),
+        testing::Matcher<const std::string&>(std::string("finish: ") + c.err + "\n"));
   }
   // the whole of the prior ferrite, none of it, and four decimals that pass 1 by rounding
   for (const char* line1 : {" 1 0 0 0", " 0 0 0 0", " 0.5 0.2 0.2 0.10004"}) {

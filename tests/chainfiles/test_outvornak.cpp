@@ -79,7 +79,8 @@ TEST(OutVornakDeathTest, LineOneMustHoldFractionsOfTheSpecimen) {
           chainfiles::OutVornak back;
           chainfiles::read_outvornak_fractions(in.in(), back);
         },
-        testing::ExitedWithCode(1), std::string("finish: ") + c.err + "\n");
+        testing::ExitedWithCode(1),
+        testing::Matcher<const std::string&>(std::string("finish: ") + c.err + "\n"));
   }
   // a negative austenite that the rule can take from pearlite, or from
   // pearlite and ferrite, passes; so do a run of no step and all ferrite

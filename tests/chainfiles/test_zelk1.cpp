@@ -83,7 +83,8 @@ TEST(Zelk1DeathTest, TheFractionsOfThePhases) {
           chainfiles::Zelk1Record back;
           chainfiles::read_zelk1_record(in.in(), back);
         },
-        testing::ExitedWithCode(1), std::string("zelk: ") + c.err + "\n");
+        testing::ExitedWithCode(1),
+        testing::Matcher<const std::string&>(std::string("zelk: ") + c.err + "\n"));
   }
 }
 

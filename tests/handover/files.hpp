@@ -1,8 +1,10 @@
 // Test support for the hand-over programs: the files that the earlier
 // programs of the chain hand over, written through the chain's files
-// library from the tests' values.
+// library from the tests' values, into a stream or into a scratch working
+// directory.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "chainfiles/hermes.hpp"
@@ -11,6 +13,7 @@
 #include "chainfiles/zelk1.hpp"
 #include "chainfiles/zelk2.hpp"
 #include "platform/textio.hpp"
+#include "tests/support/scratch.hpp"
 
 namespace handover_test {
 
@@ -52,6 +55,48 @@ inline void write_zelk2(plat::Output& out, const std::vector<Enrichment>& steps)
 inline void write_outpellow3(plat::Output& out, double vprior, double avolb, double vmart2,
                              double vaust2) {
   chainfiles::write_outpellow3(out, {vprior, avolb, vmart2, vaust2});
+}
+
+// The same files in a scratch working directory, by their fixed names; the
+// kinetics program's result with the last step at 620.3 degC and the
+// remaining austenite's carbon as given (0.4 wt% unless said).
+inline void hermes(const test_support::Scratch& d, const Hermes& h = Hermes()) {
+  plat::Output o;
+  d.open(o, chainfiles::hermes_file);
+  write_hermes(o, h);
+}
+
+inline void outvornak(const test_support::Scratch& d, double fvferr, double fvpearl, double fvaus,
+                      double carb = 0.4) {
+  plat::Output o;
+  d.open(o, chainfiles::outvornak_file);
+  write_outvornak(o, fvferr, fvpearl, fvaus, 620.3, carb);
+}
+
+inline void outpellow3(const test_support::Scratch& d, double vprior, double avolb, double vmart2,
+                       double vaust2) {
+  plat::Output o;
+  d.open(o, chainfiles::outpellow3_file);
+  write_outpellow3(o, vprior, avolb, vmart2, vaust2);
+}
+
+inline void zelk1(const test_support::Scratch& d, const std::vector<Step>& steps) {
+  plat::Output o;
+  d.open(o, chainfiles::zelk1_file);
+  write_zelk1(o, steps);
+}
+
+inline void zelk2(const test_support::Scratch& d, const std::vector<Enrichment>& steps) {
+  plat::Output o;
+  d.open(o, chainfiles::zelk2_file);
+  write_zelk2(o, steps);
+}
+
+// A file as an earlier run left it, for the tests of a program that must
+// leave it so.
+inline const char* const earlier_text = "left by an earlier run\n";
+inline void old_file(const test_support::Scratch& d, const std::string& file) {
+  d.write(file, earlier_text);
 }
 
 }  // namespace handover_test

@@ -20,42 +20,6 @@ const char* const missing_hermes = "hermes.dat: end of file at line 1 (the file 
 const char* const missing_outvornak = "outvornak.dat: end of file at line 1 (the file is empty or missing)\n";
 const char* const missing_outpellow3 = "outpellow3.dat: end of file at line 1 (the file is empty or missing)\n";
 
-void hermes(const Scratch& d, const Hermes& h = Hermes()) {
-  plat::Output o;
-  d.open(o, "hermes.dat");
-  write_hermes(o, h);
-}
-
-void outvornak(const Scratch& d, double fvferr, double fvpearl, double fvaus) {
-  plat::Output o;
-  d.open(o, "outvornak.dat");
-  write_outvornak(o, fvferr, fvpearl, fvaus, 620.3, 0.4);
-}
-
-void outpellow3(const Scratch& d, double vprior, double avolb, double vmart2, double vaust2) {
-  plat::Output o;
-  d.open(o, "outpellow3.dat");
-  write_outpellow3(o, vprior, avolb, vmart2, vaust2);
-}
-
-void zelk1(const Scratch& d, const std::vector<Step>& steps) {
-  plat::Output o;
-  d.open(o, "zelk1.tmp");
-  write_zelk1(o, steps);
-}
-
-void zelk2(const Scratch& d, const std::vector<Enrichment>& steps) {
-  plat::Output o;
-  d.open(o, "zelk2.tmp");
-  write_zelk2(o, steps);
-}
-
-void old_file(const Scratch& d, const char* file) {
-  plat::Output o;
-  d.open(o, file);
-  o.line("left by an earlier run");
-}
-
 #ifdef TOVREL_EXE
 
 using test_support::inppellow3_rest;
@@ -92,36 +56,37 @@ TEST(TovrelProgram, PriorFerriteAfterTheRuleAndWithNothingButPearlite) {
   }
 }
 
-TEST(TovrelProgram, MissingOrShortInputWritesNothing) {
-  {
-    Scratch d("tovrel_no_hermes");
-    outvornak(d, 0.65, 0.1, 0.25);
-    RunResult r = d.run(TOVREL_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, std::string("tovrel: ") + missing_hermes);
-    EXPECT_FALSE(d.exists("inppellow3.dat"));
-  }
-  {
-    Scratch d("tovrel_no_outvornak");
-    hermes(d);
+// A missing or short input stops tovrel with status 1 and the reader's
+// line, and leaves every file as it was, inppellow3.dat of an earlier run
+// included.
+TEST(TovrelProgram, MissingOrShortInputLeavesEveryFile) {
+  struct Case {
+    const char* label;
+    void (*inputs)(const Scratch&);
+    const char* err;
+  };
+  const Case cases[] = {
+      {"no_hermes", [](const Scratch& d) { outvornak(d, 0.65, 0.1, 0.25); }, missing_hermes},
+      {"no_outvornak", [](const Scratch& d) { hermes(d); }, missing_outvornak},
+      {"short_hermes",
+       [](const Scratch& d) {
+         // thirteen of its fourteen lines
+         std::string thirteen;
+         for (int k = 0; k < 13; ++k) thirteen += " 1\n";
+         d.write("hermes.dat", thirteen);
+         outvornak(d, 0.65, 0.1, 0.25);
+       },
+       "hermes.dat: end of file at line 14\n"},
+  };
+  for (const Case& c : cases) {
+    Scratch d(std::string("tovrel_") + c.label);
+    c.inputs(d);
     old_file(d, "inppellow3.dat");
-    RunResult r = d.run(TOVREL_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, std::string("tovrel: ") + missing_outvornak);
-    EXPECT_EQ(d.read("inppellow3.dat"), "left by an earlier run\n");
-  }
-  {
-    Scratch d("tovrel_short_hermes");
-    {
-      plat::Output o;
-      d.open(o, "hermes.dat");
-      for (int k = 0; k < 13; ++k) o.put(plat::List().d(1.0));
-    }
-    outvornak(d, 0.65, 0.1, 0.25);
-    RunResult r = d.run(TOVREL_EXE);
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(r.err, "tovrel: hermes.dat: end of file at line 14\n");
-    EXPECT_FALSE(d.exists("inppellow3.dat"));
+    const auto before = d.state();
+    const RunResult r = d.run(TOVREL_EXE);
+    EXPECT_EQ(r.status, 1) << c.label;
+    EXPECT_EQ(r.err, std::string("tovrel: ") + c.err) << c.label;
+    EXPECT_EQ(d.changes_since(before), "") << c.label;
   }
 }
 
@@ -162,7 +127,7 @@ TEST(FinishProgram, NegativeAusteniteLowersThePearlite) {
   EXPECT_NE(table.find("  Total                       1.0000\n"), std::string::npos) << table;
 }
 
-TEST(FinishProgram, MissingInputWritesNothing) {
+TEST(FinishProgram, MissingInputLeavesEveryFile) {
   struct Case {
     bool has_outvornak, has_outpellow3;
     const char* message;
@@ -172,11 +137,13 @@ TEST(FinishProgram, MissingInputWritesNothing) {
     Scratch d("finish_missing");
     if (c.has_outvornak) outvornak(d, 0.6, 0.1, 0.3);
     if (c.has_outpellow3) outpellow3(d, 0.6667, 0.2, 0.1, 0.0333);
+    old_file(d, "results.dat");
+    const auto before = d.state();
     RunResult r = d.run(FINISH_EXE);
-    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.status, 1) << c.message;
     EXPECT_EQ(r.err, std::string("finish: ") + c.message);
     EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(d.exists("results.dat"));
+    EXPECT_EQ(d.changes_since(before), "") << c.message;
   }
 }
 
@@ -289,8 +256,8 @@ TEST(TovrelProgram, HighSiliconCarbonIsSentForOneEnrichment) {
 #if defined(TOVREL_EXE) && defined(FINISH_EXE) && defined(ZELK_EXE)
 
 // A value read that is not a number, or an infinity, stops the hand-over
-// program with the file and the line; tovrel and finish leave the file they
-// write as it was.
+// program with the file and the line, and leaves every file as it was, the
+// one it writes included.
 TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -298,7 +265,7 @@ TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
     const char* exe;
     std::function<void(const Scratch&)> files;
     const char* message;
-    const char* result;  // the file the program writes, left as it was
+    const char* result;  // the file the program writes, put there by an earlier run
   };
   const Hermes plain;
   Hermes nan_bs = plain;
@@ -325,13 +292,12 @@ TEST(HandOverNotANumber, StopsWithTheFileAndLine) {
     SCOPED_TRACE(c.message);
     Scratch d("not_a_number");
     c.files(d);
-    if (c.result != nullptr) old_file(d, c.result);
+    old_file(d, c.result);
+    const auto before = d.state();
     RunResult r = d.run(c.exe);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, c.message);
-    if (c.result != nullptr) {
-      EXPECT_EQ(d.read(c.result), "left by an earlier run\n");
-    }
+    EXPECT_EQ(d.changes_since(before), "");
   }
 }
 

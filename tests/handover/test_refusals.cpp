@@ -2,7 +2,7 @@
 // finite, a content outside the bainite stage's ranges, a prior-ferrite
 // fraction outside [0, 1] or a cooling rate that is not positive. Each ends
 // the run with status 1 and one line naming the value and where it came
-// from, and inppellow3.dat is left as it was.
+// from, and every file is left as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +56,7 @@ TEST(TovrelChecksDeathTest, EveryValueOfTheAnswerFile) {
     handover::TovrelState s = good_answers();
     c.spoil(s);
     EXPECT_EXIT(handover::check_bainite_answers(s), testing::ExitedWithCode(1),
-                std::string("tovrel: ") + c.err);
+                testing::Matcher<const std::string&>(std::string("tovrel: ") + c.err + "\n"));
   }
   // the edges of the ranges pass: carbon 0.0001 and 2.0, prior ferrite 0 and 1
   for (double carbon : {0.0001, 2.0}) {
@@ -105,17 +105,9 @@ TEST(TovrelRefusals, ValuesOutsideTheBainiteStage) {
   };
   for (const Case& c : cases) {
     Scratch d("tovrel_refusal");
-    {
-      plat::Output o;
-      d.open(o, "hermes.dat");
-      write_hermes(o, c.hermes);
-    }
-    {
-      plat::Output o;
-      d.open(o, "outvornak.dat");
-      write_outvornak(o, c.vferr, c.vpearl, c.vaus, 620.3, c.carbon);
-    }
-    d.write("inppellow3.dat", "left by an earlier run\n");
+    hermes(d, c.hermes);
+    outvornak(d, c.vferr, c.vpearl, c.vaus, c.carbon);
+    old_file(d, "inppellow3.dat");
     const auto before = d.state();
     const RunResult r = d.run(TOVREL_EXE);
     EXPECT_EQ(r.status, 1) << c.err;
@@ -140,18 +132,14 @@ struct HandOverFiles {
   chainfiles::OutPellow3 outpellow3{0.65 / 0.9, 0.1, 0.15, 0.25 / 0.9 - 0.25};
 
   void write(const Scratch& d) const {
+    handover_test::hermes(d, hermes);
+    handover_test::zelk1(d, steps);
+    handover_test::zelk2(d, enrichment);
+    handover_test::outpellow3(d, outpellow3.vprior, outpellow3.vbain, outpellow3.vmart,
+                              outpellow3.vraus);
     plat::Output o;
-    d.open(o, "hermes.dat");
-    write_hermes(o, hermes);
-    d.open(o, "zelk1.tmp");
-    write_zelk1(o, steps);
-    d.open(o, "zelk2.tmp");
-    write_zelk2(o, enrichment);
-    d.open(o, "outvornak.dat");
+    d.open(o, chainfiles::outvornak_file);
     chainfiles::write_outvornak(o, outvornak);
-    d.open(o, "outpellow3.dat");
-    chainfiles::write_outpellow3(o, outpellow3);
-    o.close();
   }
 };
 
@@ -197,8 +185,8 @@ TEST(HandOverRefusals, ValuesNoHistoryOrTableCanHold) {
     HandOverFiles f;
     c.spoil(f);
     f.write(d);
-    d.write("results.dat", "left by an earlier run\n");
-    d.write("zelkphse.dat", "left by an earlier run\n");
+    old_file(d, "results.dat");
+    old_file(d, "zelkphse.dat");
     const auto before = d.state();
     const RunResult r = d.run(c.exe);
     EXPECT_EQ(r.status, 1) << c.err;
@@ -230,21 +218,9 @@ TEST(WriteFailures, AFullDiskStopsTheProgram) {
                         {FINISH_EXE, "finish", "results.dat"}};
   for (const Case& c : cases) {
     Scratch d("full_disk");
-    {
-      plat::Output o;
-      d.open(o, "hermes.dat");
-      write_hermes(o, Hermes());
-    }
-    {
-      plat::Output o;
-      d.open(o, "outvornak.dat");
-      write_outvornak(o, 0.6, 0.1, 0.3, 620.3, 0.4);
-    }
-    {
-      plat::Output o;
-      d.open(o, "outpellow3.dat");
-      write_outpellow3(o, 0.6667, 0.2, 0.1, 0.0333);
-    }
+    hermes(d);
+    outvornak(d, 0.6, 0.1, 0.3);
+    outpellow3(d, 0.6667, 0.2, 0.1, 0.0333);
     std::filesystem::create_symlink("/dev/full", d.dir() / c.file);
     const RunResult r = d.run(c.exe);
     EXPECT_EQ(r.status, 1) << c.file;

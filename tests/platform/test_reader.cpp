@@ -265,7 +265,8 @@ TEST(ReaderDeathTest, ARecordCutShortOrNotFiniteIsFatal) {
     while (t.in->get_finite_if_any({plat::v(a), plat::v(b)})) {
     }
   };
-  EXPECT_EXIT(records("1 2\n3\n"), testing::ExitedWithCode(1), "zelk: answers.dat: end of file at line 3");
+  EXPECT_EXIT(records("1 2\n3\n"), testing::ExitedWithCode(1),
+              "^zelk: answers.dat: end of file at line 3\n$");
   EXPECT_EXIT(records("1 inf\n"), testing::ExitedWithCode(1),
               "zelk: answers.dat, line 1: the value Inf is not a finite number");
 }
