@@ -50,7 +50,11 @@ void hard(double vmart, double vaustr, double avolb, double& hv, double c) {
   const double hmart = h0 + 1020.0 * avolb * (c - 0.03) / (1.0 - avolb);
   const double hb = 480.0;
   const double haust = 240.0;
-  hv = vmart * hmart + vaustr * haust + avolb * hb;
+  // Where bainite has taken all the austenite, no martensite is left whose
+  // carbon the formula could give (it divides by 1 - avolb = 0): the
+  // martensite adds nothing.
+  const double martensite = vmart == 0.0 ? 0.0 : vmart * hmart;
+  hv = martensite + vaustr * haust + avolb * hb;
 }
 
 }  // namespace bainite

@@ -40,7 +40,8 @@ void mart2(double ms, double t, double vaust, double& vmart2, double& vaust2);
 // bainite avolb (fractions of the whole), c the carbon of the austenite
 // before bainite (wt%): martensite 356 + 1020·(its carbon), where bainite
 // of 0.03 wt% carbon has enriched the rest; austenite 240; bainite 480. The
-// prior ferrite adds nothing.
+// prior ferrite adds nothing, and no martensite (all the austenite bainite)
+// adds nothing either.
 void hard(double vmart, double vaustr, double avolb, double& hv, double c);
 
 }  // namespace bainite

@@ -94,6 +94,10 @@ TEST(Hard, MixtureHardness) {
   bainite::hard(0.3, 0.1, 0.2, hv, 0.4);
   const double hmart = 356.0 + 1020.0 * (0.4 - 0.03 * 0.2) / 0.8;
   EXPECT_NEAR(hv, 0.3 * hmart + 0.1 * 240.0 + 0.2 * 480.0, 1e-12);
+  // all the austenite bainite: no martensite whose carbon could be divided
+  // out of none, and the hardness is the bainite's
+  bainite::hard(0.0, 0.0, 1.0, hv, 0.4);
+  EXPECT_EQ(hv, 480.0);
 }
 
 }  // namespace
