@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -112,9 +115,12 @@ TEST(WriteFailuresDeathTest, APipeWithoutItsReaderStopsTheRun) {
 
 // Asks for more memory than any machine has, where nothing may catch the
 // failure.
+// (A call of the allocation function itself, which no compiler may leave
+// out as it may an allocation that nothing uses.)
 void allocate_too_much() noexcept {
-  std::vector<char> huge;
-  huge.reserve(huge.max_size());
+  volatile std::size_t too_much = std::numeric_limits<std::size_t>::max() / 2;
+  void* volatile p = ::operator new(too_much);
+  ::operator delete(p);
 }
 
 // Memory that runs out (an allocation that fails and that nothing catches)
