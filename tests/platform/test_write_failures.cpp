@@ -12,7 +12,6 @@
 #include <limits>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "platform/program.hpp"
 #include "platform/textio.hpp"
